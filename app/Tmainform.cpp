@@ -1,0 +1,323 @@
+#include "Tmainform.h"
+
+#include "Billeder.h"
+#include "EFejl.h"
+#include "TApplication.h"
+#include "TGrundElement.h"
+#include "TPanel.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+QString getBrugernavn(const TMiljoe& miljoe) { return miljoe.brugernavn(); }
+
+QString getDokumentmappe(const TMiljoe& miljoe) {
+  const QString mappe = miljoe.dokumentmappe();
+  if (mappe.isEmpty()) throw EFejl(QStringLiteral("Kunne ikke finde dokumentmappen."));
+  return mappe;
+}
+
+void Vis(QWidget* vindue) {
+  if (!vindue) return;
+  vindue->show();
+  vindue->raise();
+  vindue->activateWindow();
+}
+
+}  // namespace
+
+Tmainform::Tmainform(TMiljoe miljoe)
+    : FMiljoe(std::move(miljoe)), FImageList1(LavImageList1()), Timer(this) {
+  setObjectName(QStringLiteral("mainform"));
+  setWindowTitle(QStringLiteral("Celvaria"));
+  setFont(TFont(QStringLiteral("Tahoma"), -11, clBlack).ToQFont());
+  SetColor(clAppWorkSpace);
+  SetKeyPreview(true);
+  setMinimumSize(724, 361);
+  resize(724, 361);
+  Timer.SetEnabled(false);
+  Timer.SetInterval(1000);
+  LavKontroller();
+  try {
+    FormCreate();
+  } catch (const std::exception& fejl) {
+    TApplication::ShowException(fejl);
+  }
+}
+
+Tmainform::~Tmainform() = default;
+
+void Tmainform::KendVinduer(QWidget* infoform, QWidget* strukturform, QWidget* infoLittform) {
+  FInfoform = infoform;
+  FStrukturform = strukturform;
+  FInfoLittform = infoLittform;
+}
+
+void Tmainform::FormCreate() {
+  // The living-cell colour the universe and the dialog start with is money
+  // green, entry 17 of the palette; starting the index there keeps a run in
+  // which the user picks no colour from saving a colour never shown.
+  FAktivIndex = 17;
+
+  brugernavn = getBrugernavn(FMiljoe);
+  if (!brugernavn.isEmpty()) {
+    setWindowTitle(brugernavn + QStringLiteral(": Celvaria"));
+    optFilnavn = getDokumentmappe(FMiljoe);
+    optFilnavn = QDir(optFilnavn).exists() ? QDir(optFilnavn).filePath(QStringLiteral("Celvaria.txt")) : QString();
+  }
+
+  resize(724, 561);
+  move(400, 40);
+  nytUnivers();
+  opstart = true;
+}
+
+void Tmainform::showEvent(QShowEvent* event) {
+  TForm::showEvent(event);
+  FormShow();
+}
+
+void Tmainform::FormShow() {
+  if (!opstart) return;
+  opstart = false;
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+  emit Lukket();
+}
+
+void Tmainform::FormClose() {
+  if (Timer.Enabled()) Timer.SetEnabled(false);
+  delete univers;
+  univers = nullptr;
+}
+
+void Tmainform::resizeEvent(QResizeEvent* event) {
+  TForm::resizeEvent(event);
+  funkPanel->setGeometry(0, 0, width(), 31);
+  Panel1->setGeometry(0, height() - 31, width(), 31);
+}
+
+void Tmainform::nytUnivers() {
+  univers = new TGrundElement(this);
+  univers->show();
+  // The bars stay usable when the window is made smaller than the universe.
+  funkPanel->raise();
+  Panel1->raise();
+}
+
+bool Tmainform::kraevUnivers() {
+  // Without a universe (its creation failed) a command shows the information
+  // window, which creates one; the user then repeats the command.
+  if (univers) return true;
+  info();
+  return false;
+}
+
+void Tmainform::visGeneration() { generationsLabel->setText(univers->getGenerationsNo()); }
+
+void Tmainform::FormKeyPress(QChar Key) {
+  switch (Key.unicode()) {
+    case 'g': gemKnapClick(); break;
+    case 'h': hentKnapClick(); break;
+    case 'i': insertKnapClick(); break;
+    case 'n': generationsKnapClick(); break;
+    case 'u': nytKnapClick(); break;
+    default: break;
+  }
+}
+
+void Tmainform::stopTimer() {
+  autoKnap->setText(QStringLiteral("Start"));
+  Timer.SetEnabled(false);
+}
+
+void Tmainform::info() {
+  Vis(FInfoform);
+  if (!univers) nytUnivers();
+}
+
+void Tmainform::infoLitt() { Vis(FInfoLittform); }
+
+void Tmainform::makeStruktur(int) {
+  stopTimer();
+  if (!univers) nytUnivers();
+  visGeneration();
+  univers->setFocus();
+}
+
+void Tmainform::setFeltDim(int dimNo) {
+  stopTimer();
+  if (!univers) nytUnivers();
+  feltSize = dimNo;
+}
+
+void Tmainform::setFigurer(bool somEllipser) {
+  stopTimer();
+  if (!univers) nytUnivers();
+  feltElipser = somEllipser;
+}
+
+void Tmainform::setOmrids(bool udenFeltOmrids) {
+  stopTimer();
+  if (!univers) nytUnivers();
+  udenOmrids = udenFeltOmrids;
+}
+
+void Tmainform::setBgFarve(TColor aColor) {
+  stopTimer();
+  if (!univers) nytUnivers();
+  BgFarve = aColor;
+}
+
+void Tmainform::setAktivFarve(TColor aColor) {
+  stopTimer();
+  if (!univers) nytUnivers();
+  AktivFarve = aColor;
+}
+
+void Tmainform::setNaturlove(int val1, int val2, int val3) {
+  stopTimer();
+  if (!univers) nytUnivers();
+  univers->setNaturlove(val1, val2, val3);
+}
+
+void Tmainform::nytKnapClick() {
+  stopTimer();
+  if (!univers) {
+    nytUnivers();
+    return;
+  }
+  univers->initFelter();
+  univers->Invalidate();
+  visGeneration();
+}
+
+void Tmainform::insertKnapClick() { Vis(FStrukturform); }
+
+void Tmainform::gemKnapClick() {
+  stopTimer();
+  if (!kraevUnivers()) return;
+}
+
+void Tmainform::hentKnapClick() {
+  stopTimer();
+  if (!kraevUnivers()) return;
+}
+
+void Tmainform::knapOpClick() {
+  stopTimer();
+  if (!kraevUnivers()) return;
+}
+
+void Tmainform::knapNedClick() {
+  stopTimer();
+  if (!kraevUnivers()) return;
+}
+
+void Tmainform::knapVenstreClick() {
+  stopTimer();
+  if (!kraevUnivers()) return;
+}
+
+void Tmainform::knapHojreClick() {
+  stopTimer();
+  if (!kraevUnivers()) return;
+}
+
+void Tmainform::generationsKnapClick() {
+  stopTimer();
+  if (!kraevUnivers()) return;
+  univers->generationGo();
+  visGeneration();
+}
+
+void Tmainform::opstillingGemKnapClick() {
+  stopTimer();
+  if (!univers) {
+    VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
+    return;
+  }
+}
+
+void Tmainform::opstillingHentKnapClick() {
+  stopTimer();
+  if (!univers) {
+    nytUnivers();
+    // Let the new universe be drawn before the file dialog covers it.
+    QCoreApplication::processEvents();
+  }
+}
+
+void Tmainform::LavKontroller() {
+  const QFont stor = TFont(QStringLiteral("Tahoma"), -16, clBlack).ToQFont();
+  const auto knap = [this](TPanel* panel, const char* navn, const QString& tekst, int bredde,
+                           void (Tmainform::*handler)(), TMargins margener = {}) {
+    auto* k = new QPushButton(tekst);
+    k->setObjectName(QString::fromLatin1(navn));
+    k->resize(bredde, 23);
+    connect(k, &QPushButton::clicked, this, handler);
+    panel->Tilfoej(k, alLeft, margener);
+    return k;
+  };
+  const auto etiket = [&stor](const char* navn, const QString& tekst) {
+    auto* l = new QLabel(tekst);
+    l->setObjectName(QString::fromLatin1(navn));
+    l->setFont(stor);
+    l->resize(l->sizeHint());
+    return l;
+  };
+
+  funkPanel = new TPanel(this);
+  funkPanel->setObjectName(QStringLiteral("funkPanel"));
+  nytKnap = knap(funkPanel, "nytKnap", QStringLiteral("Nyt univers"), 75, &Tmainform::nytKnapClick);
+  insertKnap = knap(funkPanel, "insertKnap", QStringLiteral("Indsæt"), 75, &Tmainform::insertKnapClick);
+  gemKnap = knap(funkPanel, "gemKnap", QStringLiteral("Gem"), 45, &Tmainform::gemKnapClick);
+  hentKnap = knap(funkPanel, "hentKnap", QStringLiteral("Hent"), 45, &Tmainform::hentKnapClick);
+  knapOp = knap(funkPanel, "knapOp", QString(), 21, &Tmainform::knapOpClick, {3, 3, 2, 3});
+  knapNed = knap(funkPanel, "knapNed", QString(), 21, &Tmainform::knapNedClick, {0, 3, 2, 3});
+  knapVenstre = knap(funkPanel, "knapVenstre", QString(), 21, &Tmainform::knapVenstreClick, {0, 3, 2, 3});
+  knapHojre = knap(funkPanel, "knapHojre", QString(), 21, &Tmainform::knapHojreClick, {0, 3, 3, 3});
+  int billede = 0;
+  for (QPushButton* pil : {knapOp, knapNed, knapVenstre, knapHojre}) pil->setIcon(FImageList1.Ikon(billede++));
+  generationsKnap = knap(funkPanel, "generationsKnap", QStringLiteral("Næste generation"), 111,
+                         &Tmainform::generationsKnapClick);
+  Label1 = etiket("Label1", QStringLiteral("Generationsnummer: "));
+  funkPanel->Tilfoej(Label1, alLeft);
+  generationsLabel = etiket("generationsLabel", QStringLiteral("0"));
+  generationsLabel->resize(120, generationsLabel->height());
+  funkPanel->Tilfoej(generationsLabel, alLeft);
+
+  Panel1 = new TPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  opstillingGemKnap = knap(Panel1, "opstillingGemKnap", QStringLiteral("Gem"), 64, &Tmainform::opstillingGemKnapClick);
+  opstillingGemKnap->setIcon(FImageList1.Ikon(7));
+  opstillingHentKnap =
+      knap(Panel1, "opstillingHentKnap", QStringLiteral("Hent"), 64, &Tmainform::opstillingHentKnapClick);
+  opstillingHentKnap->setIcon(FImageList1.Ikon(8));
+  timerbar = new QSlider(Qt::Horizontal);
+  timerbar->setObjectName(QStringLiteral("timerbar"));
+  timerbar->setRange(0, 10);
+  timerbar->setTickPosition(QSlider::TicksBelow);
+  timerbar->setTickInterval(1);
+  timerbar->setSingleStep(1);
+  timerbar->setPageStep(2);
+  timerbar->setValue(2);
+  timerbar->resize(150, 29);
+  Panel1->Tilfoej(timerbar, alLeft, {0, 0, 0, 0});
+  autoKnap = new QPushButton(QStringLiteral("Start"));
+  autoKnap->setObjectName(QStringLiteral("autoKnap"));
+  autoKnap->resize(75, 23);
+  Panel1->Tilfoej(autoKnap, alLeft);
+  feltInfo = etiket("feltInfo", QStringLiteral("0,0"));
+  feltInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  feltInfo->resize(90, feltInfo->height());
+  Panel1->Tilfoej(feltInfo, alRight);
+}

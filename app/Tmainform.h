@@ -1,0 +1,126 @@
+#pragma once
+// The main window: a button bar at the top, the universe control in the
+// middle and a second bar at the bottom. It owns the universe, turns buttons,
+// keys and the dialogs' requests into calls on it, and shows the generation
+// counter. The dialogs reach the universe only through the public operations.
+
+#include "System.h"
+#include "TColor.h"
+#include "TForm.h"
+#include "TImageList.h"
+#include "TTimer.h"
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class TGrundElement;
+class TPanel;
+
+// Where the main window learns the user's name and documents folder; tests
+// give their own.
+struct TMiljoe {
+  std::function<QString()> brugernavn = BrugerNavn;
+  std::function<QString()> dokumentmappe = DokumentMappe;
+};
+
+class Tmainform : public TForm {
+  Q_OBJECT
+
+ public:
+  explicit Tmainform(TMiljoe miljoe = {});
+  ~Tmainform() override;
+
+  // The windows the main window shows; they are created after it.
+  void KendVinduer(QWidget* infoform, QWidget* strukturform, QWidget* infoLittform);
+
+  void makeStruktur(int strukturNo);
+  void setFeltDim(int dimNo);
+  void setFigurer(bool somEllipser);
+  void setOmrids(bool udenFeltOmrids);
+  void setBgFarve(TColor aColor);
+  void setAktivFarve(TColor aColor);
+  void setNaturlove(int val1, int val2, int val3);
+  void info();
+  void infoLitt();
+  void stopTimer();
+
+  int BgIndex() const { return FBgIndex; }
+  void SetBgIndex(int index) { FBgIndex = index; }
+  int AktivIndex() const { return FAktivIndex; }
+  void SetAktivIndex(int index) { FAktivIndex = index; }
+
+  TGrundElement* Univers() const { return univers; }
+  const TImageList& ImageList1() const { return FImageList1; }
+  const QString& OptFilnavn() const { return optFilnavn; }
+
+ signals:
+  void Lukket();
+
+ protected:
+  void FormKeyPress(QChar Key) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LavKontroller();
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void nytUnivers();
+  bool kraevUnivers();
+  void visGeneration();
+
+  void nytKnapClick();
+  void insertKnapClick();
+  void gemKnapClick();
+  void hentKnapClick();
+  void knapOpClick();
+  void knapNedClick();
+  void knapVenstreClick();
+  void knapHojreClick();
+  void generationsKnapClick();
+  void opstillingGemKnapClick();
+  void opstillingHentKnapClick();
+
+  TMiljoe FMiljoe;
+  bool opstart = false;
+  TGrundElement* univers = nullptr;
+  QString brugernavn;
+  QString optFilnavn;
+  int feltSize = 0;
+  bool feltElipser = false;
+  bool udenOmrids = false;
+  TColor BgFarve = clBlack;
+  TColor AktivFarve = clMoneyGreen;
+  int FBgIndex = 0;
+  int FAktivIndex = 0;
+
+  QWidget* FInfoform = nullptr;
+  QWidget* FStrukturform = nullptr;
+  QWidget* FInfoLittform = nullptr;
+
+  TImageList FImageList1;
+  TTimer Timer;
+  TPanel* funkPanel = nullptr;
+  QPushButton* nytKnap = nullptr;
+  QPushButton* insertKnap = nullptr;
+  QPushButton* gemKnap = nullptr;
+  QPushButton* hentKnap = nullptr;
+  QPushButton* knapOp = nullptr;
+  QPushButton* knapNed = nullptr;
+  QPushButton* knapVenstre = nullptr;
+  QPushButton* knapHojre = nullptr;
+  QPushButton* generationsKnap = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* generationsLabel = nullptr;
+  TPanel* Panel1 = nullptr;
+  QPushButton* opstillingGemKnap = nullptr;
+  QPushButton* opstillingHentKnap = nullptr;
+  QSlider* timerbar = nullptr;
+  QPushButton* autoKnap = nullptr;
+  QLabel* feltInfo = nullptr;
+};

@@ -1,0 +1,14 @@
+#include "JetStil.h"
+#include "TApplication.h"
+#include "TProgram.h"
+
+int main(int argc, char** argv) {
+  TApplication app(argc, argv);
+  AnvendJetStil(app);
+  // Closing the main window ends the program, even with a dialog still open.
+  QApplication::setQuitOnLastWindowClosed(false);
+  TProgram program;
+  QObject::connect(&program.mainform, &Tmainform::Lukket, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  program.mainform.show();
+  return app.exec();
+}

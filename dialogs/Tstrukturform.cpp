@@ -1,0 +1,7 @@
+#include "Tstrukturform.h"
+
+Tstrukturform::Tstrukturform(QWidget* parent) : TForm(parent) {
+  setWindowTitle(QStringLiteral("Indsæt struktur"));
+  SetFastDialog(374, 582);
+  SetTopmost(true);
+}

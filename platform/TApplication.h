@@ -1,0 +1,22 @@
+#pragma once
+// The application object. An error raised in any event handler ends that
+// handler and is shown in one error box; the program goes on.
+
+#include <QApplication>
+#include <exception>
+
+class TApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  TApplication(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // The standard error box: the error's text, a stop sign and one OK button.
+  static void ShowException(const std::exception& fejl);
+};
+
+// The modal information box: the text, an information sign, the standard
+// title and one OK button, centred on the screen.
+void VisInformation(const QString& tekst);

@@ -1,0 +1,35 @@
+#include "TFont.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <cmath>
+#include <cstdlib>
+
+int TFont::Size() const { return int(std::lround(-FHeight * 72.0 / 96.0)); }
+
+void TFont::SetSize(int points) { FHeight = -int(std::lround(points * 96.0 / 72.0)); }
+
+QFont TFont::ToQFont() const {
+  QFont font(FName);
+  // A positive height counts the whole text cell; near enough to the
+  // character height for the few places that might use it.
+  font.setPixelSize(std::max(1, std::abs(FHeight)));
+  font.setBold(FStyle & fsBold);
+  font.setItalic(FStyle & fsItalic);
+  font.setUnderline(FStyle & fsUnderline);
+  font.setStrikeOut(FStyle & fsStrikeOut);
+  return font;
+}
+
+void RegistrerSkrifttyper() {
+  static bool gjort = false;
+  if (gjort) return;
+  gjort = true;
+  bool tahoma = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+  for (const char* sti : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    if (!tahoma && QFile::exists(QString::fromLatin1(sti)))
+      QFontDatabase::addApplicationFont(QString::fromLatin1(sti));
+  }
+  if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+}

@@ -1,0 +1,47 @@
+#include "TForm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setAutoFillBackground(true);
+  SetColor(FColor);
+}
+
+void TForm::SetKeyPreview(bool preview) {
+  if (preview == FKeyPreview) return;
+  FKeyPreview = preview;
+  if (preview) qApp->installEventFilter(this);
+  else qApp->removeEventFilter(this);
+}
+
+void TForm::SetColor(TColor farve) {
+  FColor = farve;
+  QPalette palet = palette();
+  palet.setColor(QPalette::Window, ColorToQColor(farve));
+  setPalette(palet);
+}
+
+void TForm::SetFastDialog(int bredde, int hojde) {
+  setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(bredde, hojde);
+}
+
+void TForm::SetTopmost(bool topmost) {
+  const bool synlig = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  if (synlig) show();
+}
+
+bool TForm::eventFilter(QObject* modtager, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !modtager->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(modtager);
+  if (widget->window() != this) return false;
+  // A key event travels from the focused control up to its parents when
+  // ignored; take it once, where it starts.
+  QWidget* start = focusWidget();
+  if (widget != (start ? start : this)) return false;
+  for (const QChar tegn : static_cast<QKeyEvent*>(event)->text()) FormKeyPress(tegn);
+  return false;
+}

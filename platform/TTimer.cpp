@@ -1,0 +1,26 @@
+#include "TTimer.h"
+
+TTimer::TTimer(QObject* owner) : QObject(owner) {
+  FTimer.setTimerType(Qt::PreciseTimer);
+  connect(&FTimer, &QTimer::timeout, this, [this] {
+    if (OnTimer) OnTimer(this);
+  });
+  Opdater();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  Opdater();
+}
+
+void TTimer::SetInterval(int millisekunder) {
+  if (millisekunder == FInterval) return;
+  FInterval = millisekunder;
+  Opdater();
+}
+
+void TTimer::Opdater() {
+  FTimer.stop();
+  if (FEnabled && FInterval > 0) FTimer.start(FInterval);
+}

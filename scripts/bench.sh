@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds a release build and runs the benchmarks; extra arguments go to
+# Google Benchmark (e.g. --benchmark_filter=Skridt).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/pakker.sh
+installer $BYG_PAKKER $TEST_PAKKER
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCELVARIA_TESTS=OFF -DCELVARIA_BENCH=ON >/dev/null
+cmake --build build-bench -j "$(nproc)" --target bench_generation
+QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_generation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"

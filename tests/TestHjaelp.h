@@ -1,0 +1,69 @@
+#pragma once
+// Helpers shared by the test programs.
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+// Answers every modal message box that opens while it lives with its default
+// button, and remembers the texts, so tests can check what the user was told.
+class ModalBokse {
+ public:
+  ModalBokse() {
+    FTimer.setInterval(5);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+      auto* boks = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!boks) return;
+      FTekster << boks->text();
+      FTitler << boks->windowTitle();
+      FIkoner << boks->icon();
+      boks->done(QMessageBox::Ok);
+    });
+    FTimer.start();
+  }
+
+  const QStringList& Tekster() const { return FTekster; }
+  const QStringList& Titler() const { return FTitler; }
+  const QList<QMessageBox::Icon>& Ikoner() const { return FIkoner; }
+
+ private:
+  QTimer FTimer;
+  QStringList FTekster;
+  QStringList FTitler;
+  QList<QMessageBox::Icon> FIkoner;
+};
+
+// A small picture of an image region as text, one character per pixel, from
+// a table of colours; any other colour shows as '?'. Failing pixel tests print
+// pictures the reader can compare by eye.
+inline QString Tegning(const QImage& billede, const QRect& omraade,
+                       std::initializer_list<std::pair<QRgb, char>> farver) {
+  QString resultat;
+  for (int y = omraade.top(); y <= omraade.bottom(); ++y) {
+    for (int x = omraade.left(); x <= omraade.right(); ++x) {
+      char tegn = '?';
+      const QRgb p = billede.pixel(x, y) | 0xFF000000u;
+      for (const auto& [farve, t] : farver)
+        if (p == (farve | 0xFF000000u)) tegn = t;
+      resultat += QChar::fromLatin1(tegn);
+    }
+    resultat += QChar::fromLatin1('\n');
+  }
+  return resultat;
+}
+
+// Lines joined with newlines, each ending with one, for comparing with Tegning.
+inline QString Linjer(std::initializer_list<const char*> linjer) {
+  QString resultat;
+  for (const char* l : linjer) resultat += QString::fromLatin1(l) + QChar::fromLatin1('\n');
+  return resultat;
+}
+
+// gtest prints QStrings as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '\n' << s.toStdString(); }
+QT_END_NAMESPACE

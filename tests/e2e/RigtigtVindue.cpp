@@ -1,0 +1,191 @@
+#include "RigtigtVindue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <X11/Xlib.h>
+
+QString& RigtigtVindue::Visning() {
+  static QString display;
+  return display;
+}
+
+QProcess*& RigtigtVindue::Xvfb() {
+  static QProcess* xvfb = nullptr;
+  return xvfb;
+}
+
+void RigtigtVindue::SetUpTestSuite() {
+  for (int n = 91; n < 140; ++n) {
+    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+      continue;
+    auto* xvfb = new QProcess;
+    xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i) {
+      if (xvfb->waitForFinished(50)) break;
+    }
+    if (xvfb->state() == QProcess::Running) {
+      Xvfb() = xvfb;
+      Visning() = QStringLiteral(":%1").arg(n);
+      return;
+    }
+    delete xvfb;
+  }
+}
+
+void RigtigtVindue::TearDownTestSuite() {
+  if (QProcess* xvfb = Xvfb()) {
+    xvfb->terminate();
+    xvfb->waitForFinished(5000);
+    delete xvfb;
+    Xvfb() = nullptr;
+  }
+}
+
+void RigtigtVindue::SetUp() {
+  ASSERT_FALSE(Visning().isEmpty()) << "no virtual display could be started (is Xvfb installed?)";
+  ASSERT_TRUE(FHjem.isValid());
+}
+
+void RigtigtVindue::TearDown() {
+  if (Koerer()) {
+    FProgram.kill();
+    FProgram.waitForFinished(5000);
+  }
+}
+
+QString RigtigtVindue::Xkoer(const QString& program, const QStringList& argumenter, int sekunder) {
+  QProcess proces;
+  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  proces.setProcessEnvironment(miljoe);
+  proces.start(program, argumenter);
+  if (!proces.waitForFinished(sekunder * 1000)) {
+    proces.kill();
+    proces.waitForFinished();
+    ADD_FAILURE() << program.toStdString() << " " << argumenter.join(' ').toStdString() << " timed out";
+    return {};
+  }
+  if (proces.exitCode() != 0)
+    ADD_FAILURE() << program.toStdString() << " " << argumenter.join(' ').toStdString() << " failed: "
+                  << proces.readAllStandardError().toStdString();
+  return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
+void RigtigtVindue::Start() {
+  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  miljoe.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+  miljoe.insert(QStringLiteral("HOME"), FHjem.path());
+  miljoe.insert(QStringLiteral("XDG_CONFIG_HOME"), FHjem.filePath(QStringLiteral(".config")));
+  const QString runtime = FHjem.filePath(QStringLiteral("runtime"));
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  miljoe.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  miljoe.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" CELVARIA_LSAN_UNDERTRYK));
+  FProgram.setProcessEnvironment(miljoe);
+  FProgram.start(QStringLiteral(CELVARIA_PROGRAM), {});
+  ASSERT_TRUE(FProgram.waitForStarted(10000));
+  FVindue = FindVindue(QStringLiteral("Celvaria$"));
+  ASSERT_FALSE(FVindue.isEmpty());
+  FKlient = VinduesPosition(FVindue);
+  Fokus();
+}
+
+QString RigtigtVindue::FindVindue(const QString& titel, int sekunder) {
+  const QString svar = Xkoer(QStringLiteral("xdotool"),
+                             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--name"), titel},
+                             sekunder);
+  return svar.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+QPoint RigtigtVindue::VinduesPosition(const QString& id) {
+  const QString info = Xkoer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+  QPoint p;
+  for (const QString& linje : info.split(QLatin1Char('\n'))) {
+    if (linje.contains(QLatin1String("Absolute upper-left X:"))) p.setX(linje.section(QLatin1Char(':'), 1).trimmed().toInt());
+    if (linje.contains(QLatin1String("Absolute upper-left Y:"))) p.setY(linje.section(QLatin1Char(':'), 1).trimmed().toInt());
+  }
+  return p;
+}
+
+void RigtigtVindue::Fokus(const QString& id) {
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id.isEmpty() ? FVindue : id});
+}
+
+void RigtigtVindue::Taster(const QString& tegn) {
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), tegn});
+  QThread::msleep(150);
+}
+
+void RigtigtVindue::Tast(const QString& tastNavn) {
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("key"), tastNavn});
+  QThread::msleep(150);
+}
+
+void RigtigtVindue::Klik(QPoint klientPunkt, int knap) {
+  const QPoint p = FKlient + klientPunkt;
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                                    QString::number(p.y()), QStringLiteral("click"), QString::number(knap)});
+  QThread::msleep(150);
+}
+
+void RigtigtVindue::Traek(QPoint fra, QPoint til, int knap) {
+  const QPoint a = FKlient + fra, b = FKlient + til;
+  Xkoer(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(a.x()), QString::number(a.y()),
+         QStringLiteral("mousedown"), QString::number(knap)});
+  const int skridt = 8;
+  for (int i = 1; i <= skridt; ++i) {
+    const QPoint p = a + (b - a) * i / skridt;
+    Xkoer(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                                      QString::number(p.y())});
+  }
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QString::number(knap)});
+  QThread::msleep(150);
+}
+
+QImage RigtigtVindue::Skaermbillede() {
+  QProcess proces;
+  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  proces.setProcessEnvironment(miljoe);
+  proces.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+  proces.waitForFinished(20000);
+  QImage billede = QImage::fromData(proces.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+  EXPECT_FALSE(billede.isNull()) << "no screenshot";
+  return billede;
+}
+
+QRgb RigtigtVindue::Farve(const QImage& skaerm, QPoint klientPunkt) const {
+  return skaerm.pixel(FKlient + klientPunkt) | 0xFF000000u;
+}
+
+int RigtigtVindue::Luk() {
+  Display* x = XOpenDisplay(Visning().toLatin1().constData());
+  if (!x) {
+    ADD_FAILURE() << "cannot open the display";
+    return -1;
+  }
+  XEvent besked{};
+  besked.xclient.type = ClientMessage;
+  besked.xclient.window = Window(FVindue.toULong());
+  besked.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  besked.xclient.format = 32;
+  besked.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  besked.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, besked.xclient.window, False, NoEventMask, &besked);
+  XFlush(x);
+  XCloseDisplay(x);
+  if (!FProgram.waitForFinished(20000)) {
+    ADD_FAILURE() << "the program did not end after its window was closed";
+    return -1;
+  }
+  return FProgram.exitStatus() == QProcess::NormalExit ? FProgram.exitCode() : -1;
+}
+
+QString RigtigtVindue::Fejludskrift() { return QString::fromUtf8(FProgram.readAllStandardError()); }

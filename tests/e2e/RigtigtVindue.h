@@ -1,0 +1,60 @@
+#pragma once
+// Drives the real program in a real X window: a virtual display (Xvfb) for
+// the whole test program, a fresh home folder per test, keys and clicks with
+// xdotool, screenshots with ImageMagick's import, read back as QImage.
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class RigtigtVindue : public testing::Test {
+ public:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program and waits until its main window is shown.
+  void Start();
+  // Asks the main window to close, as the window manager's close button does,
+  // and waits for the program to end; returns its exit code.
+  int Luk();
+  bool Koerer() const { return FProgram.state() == QProcess::Running; }
+  // What the program wrote on its standard error.
+  QString Fejludskrift();
+
+  // The top-left corner of the main window's client area on the screen.
+  QPoint Klient() const { return FKlient; }
+  // Waits for a visible window whose title matches and returns its id.
+  QString FindVindue(const QString& titel, int sekunder = 20);
+  QPoint VinduesPosition(const QString& id);
+
+  void Fokus(const QString& id = QString());
+  void Taster(const QString& tegn);         // typed characters
+  void Tast(const QString& tastNavn);        // one key by its X name, e.g. "Return"
+  // A click at a point of the main window's client area; knap 1 left, 3 right.
+  void Klik(QPoint klientPunkt, int knap = 1);
+  void Traek(QPoint fra, QPoint til, int knap);
+  QImage Skaermbillede();
+  // The colour of a point of the main window's client area on a fresh screenshot.
+  QRgb Farve(const QImage& skaerm, QPoint klientPunkt) const;
+
+  QString Hjem() const { return FHjem.path(); }
+  // Runs an X tool with the test display; fails the test if it does.
+  QString Xkoer(const QString& program, const QStringList& argumenter, int sekunder = 20);
+
+ private:
+  static QString& Visning();
+  static QProcess*& Xvfb();
+
+  QTemporaryDir FHjem;
+  QProcess FProgram;
+  QString FVindue;
+  QPoint FKlient;
+};

@@ -1,0 +1,48 @@
+// Key preview: the form sees typed characters first, the focused control
+// still gets them.
+
+#include "TForm.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Lytter : public TForm {
+ public:
+  QString set;
+
+ protected:
+  void FormKeyPress(QChar tegn) override { set += tegn; }
+};
+
+TEST(TFormTest, KeyPreviewSeesEveryCharacterOnceAndTheControlStillGetsIt) {
+  Lytter form;
+  auto* felt = new QLineEdit(&form);
+  auto* knap = new QPushButton(&form);
+  form.show();
+  felt->setFocus();
+
+  QTest::keyClicks(felt, QStringLiteral("nu"));
+  EXPECT_EQ(form.set, QString()) << "no preview until it is switched on";
+
+  form.SetKeyPreview(true);
+  QTest::keyClicks(felt, QStringLiteral("gN"));
+  EXPECT_EQ(form.set, QStringLiteral("gN"));
+  EXPECT_EQ(felt->text(), QStringLiteral("nugN"));
+
+  // A button ignores letters, so the event travels on to the form itself;
+  // it must still count once.
+  knap->setFocus();
+  QTest::keyClick(knap, 'h');
+  EXPECT_EQ(form.set, QStringLiteral("gNh"));
+
+  Lytter anden;
+  anden.SetKeyPreview(true);
+  QTest::keyClicks(felt, QStringLiteral("x"));
+  EXPECT_EQ(anden.set, QString()) << "another window's keys are not ours";
+}
+
+}  // namespace

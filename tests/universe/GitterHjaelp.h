@@ -1,0 +1,33 @@
+#pragma once
+// Building and printing small universes from pictures: 'O' alive, '.' empty,
+// one text line per row, columns from 1 and rows from 1.
+
+#include "TGitter.h"
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void SaetMoenster(TGitter& gitter, const char* billede, int kolonne = 1, int raekke = 1) {
+  const QStringList linjer = QString::fromLatin1(billede).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (int dj = 0; dj < linjer.size(); ++dj)
+    for (int di = 0; di < linjer[dj].size(); ++di) {
+      Felter& felt = gitter.FeltR()(kolonne + di, raekke + dj);
+      felt.feltID = felt.lagerID = linjer[dj][di] == QLatin1Char('O') ? 1 : 0;
+    }
+}
+
+inline QString Moenster(const TGitter& gitter) {
+  QString billede;
+  for (int j = 1; j <= gitter.AntalLodret(); ++j) {
+    for (int i = 1; i <= gitter.AntalVandret(); ++i) billede += gitter.Lever(i, j) ? 'O' : '.';
+    billede += '\n';
+  }
+  return billede;
+}
+
+inline QString Moenster(const char* billede) {
+  QString s = QString::fromLatin1(billede);
+  if (s.startsWith('\n')) s.remove(0, 1);
+  return s;
+}
