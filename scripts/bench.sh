@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds a release build and runs the benchmarks; extra arguments go to
-# Google Benchmark (e.g. --benchmark_filter=Skridt).
+# Builds a release build and runs the benchmarks: the generation step and a
+# whole tick (Google Benchmark; extra arguments go to it, e.g.
+# --benchmark_filter=Skridt), then start-up time against an empty Qt window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakker.sh
 installer $BYG_PAKKER $TEST_PAKKER
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCELVARIA_TESTS=OFF -DCELVARIA_BENCH=ON >/dev/null
-cmake --build build-bench -j "$(nproc)" --target bench_generation
-QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_generation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+cmake --build build-bench -j "$(nproc)" --target bench_generation bench_opstart
+QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_generation --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@"
+./build-bench/bench/bench_opstart
