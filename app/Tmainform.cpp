@@ -2,6 +2,7 @@
 
 #include "Billeder.h"
 #include "EFejl.h"
+#include "Haandter.h"
 #include "TApplication.h"
 #include "TGrundElement.h"
 #include "TPanel.h"
@@ -263,7 +264,7 @@ void Tmainform::LavKontroller() {
     auto* k = new QPushButton(tekst);
     k->setObjectName(QString::fromLatin1(navn));
     k->resize(bredde, 23);
-    connect(k, &QPushButton::clicked, this, handler);
+    connect(k, &QPushButton::clicked, this, Haandter(this, handler));
     panel->Tilfoej(k, alLeft, margener);
     return k;
   };

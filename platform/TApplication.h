@@ -1,6 +1,8 @@
 #pragma once
 // The application object. An error raised in any event handler ends that
-// handler and is shown in one error box; the program goes on.
+// handler and is shown in one error box; the program goes on. Handlers are
+// normally guarded where they are called (Haandter.h); notify() is the last
+// resort for one that is not.
 
 #include <QApplication>
 #include <exception>

@@ -1,5 +1,7 @@
 #include "TCustomControl.h"
 
+#include "Haandter.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -113,12 +115,13 @@ void TCustomControl::mousePressEvent(QMouseEvent* event) {
   if (!MusKnap(event->button(), knap)) return;
   FKlikVenter = knap == mbLeft;
   const QPoint p = event->position().toPoint();
-  if (OnMouseDown) OnMouseDown(this, knap, Skift(event->modifiers(), event->buttons()), p.x(), p.y());
+  if (OnMouseDown)
+    KoerHaandter([&] { OnMouseDown(this, knap, Skift(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void TCustomControl::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (OnMouseMove) OnMouseMove(this, Skift(event->modifiers(), event->buttons()), p.x(), p.y());
+  if (OnMouseMove) KoerHaandter([&] { OnMouseMove(this, Skift(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -129,9 +132,10 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
   // is a click, reported before the release itself.
   if (knap == mbLeft && FKlikVenter && rect().contains(p)) {
     FKlikVenter = false;
-    if (OnClick) OnClick(this);
+    if (OnClick) KoerHaandter([this] { OnClick(this); });
   }
-  if (OnMouseUp) OnMouseUp(this, knap, Skift(event->modifiers(), event->buttons()), p.x(), p.y());
+  if (OnMouseUp)
+    KoerHaandter([&] { OnMouseUp(this, knap, Skift(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void TCustomControl::keyPressEvent(QKeyEvent* event) {
@@ -140,7 +144,7 @@ void TCustomControl::keyPressEvent(QKeyEvent* event) {
     return;
   }
   int tast = event->key();
-  OnKeyDown(this, tast, Skift(event->modifiers(), Qt::NoButton));
+  KoerHaandter([&] { OnKeyDown(this, tast, Skift(event->modifiers(), Qt::NoButton)); });
   // Not consumed: the form's own key handling sees the key too.
   event->ignore();
 }

@@ -1,5 +1,7 @@
 #include "TForm.h"
 
+#include "Haandter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -42,6 +44,6 @@ bool TForm::eventFilter(QObject* modtager, QEvent* event) {
   // ignored; take it once, where it starts.
   QWidget* start = focusWidget();
   if (widget != (start ? start : this)) return false;
-  for (const QChar tegn : static_cast<QKeyEvent*>(event)->text()) FormKeyPress(tegn);
+  for (const QChar tegn : static_cast<QKeyEvent*>(event)->text()) KoerHaandter([&] { FormKeyPress(tegn); });
   return false;
 }

@@ -1,9 +1,11 @@
 #include "TTimer.h"
 
+#include "Haandter.h"
+
 TTimer::TTimer(QObject* owner) : QObject(owner) {
   FTimer.setTimerType(Qt::PreciseTimer);
   connect(&FTimer, &QTimer::timeout, this, [this] {
-    if (OnTimer) OnTimer(this);
+    if (OnTimer) KoerHaandter([this] { OnTimer(this); });
   });
   Opdater();
 }
