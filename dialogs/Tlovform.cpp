@@ -1,7 +1,104 @@
 #include "Tlovform.h"
 
+#include "Haandter.h"
+#include "TAction.h"
+#include "TFont.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QStringList Naboer = {QStringLiteral("1 nabo"),   QStringLiteral("2 naboer"), QStringLiteral("3 naboer"),
+                            QStringLiteral("4 naboer"), QStringLiteral("5 naboer"), QStringLiteral("6 naboer"),
+                            QStringLiteral("7 naboer"), QStringLiteral("8 naboer")};
+
+// The counts 3, 2, 3 of the default laws, as selected indexes.
+constexpr int Standard1 = 2, Standard2 = 1, Standard3 = 2;
+
+}  // namespace
+
 Tlovform::Tlovform(QWidget* parent) : TForm(parent) {
+  setObjectName(QStringLiteral("lovform"));
   setWindowTitle(QStringLiteral("Naturlovene"));
+  setFont(TFont(QStringLiteral("Tahoma"), -11, clWindowText).ToQFont());
   SetFastDialog(374, 289);
 
+  const QFont etiketSkrift = TFont(QStringLiteral("Tahoma"), -13, clWindowText).ToQFont();
+  int y = 4;
+  const auto etiket = [&](const char* navn, const QString& tekst) {
+    auto* l = new QLabel(tekst, this);
+    l->setObjectName(QString::fromLatin1(navn));
+    l->setFont(etiketSkrift);
+    l->setGeometry(8, y, 366 - 8, 18);
+    y += 20;
+  };
+  const auto gruppe = [&](const char* navn, int index) {
+    auto* g = new TRadioGroup(QStringLiteral("Antal"), Naboer, 4, this);
+    g->setObjectName(QString::fromLatin1(navn));
+    g->setGeometry(0, y, 374, 65);
+    g->SetItemIndex(index);
+    g->OnClick = [this](TObject*) { boxClick(); };
+    y += 65;
+    return g;
+  };
+  etiket("Label1", QStringLiteral("Et tomt felt skal vækkes til live ved følgende antal naboer:"));
+  Fbox1 = gruppe("box1", Standard1);
+  y += 2;
+  etiket("Label2", QStringLiteral("Et felt overlever ved følgende 2 antal naboer:"));
+  Fbox2 = gruppe("box2", Standard2);
+  Fbox3 = gruppe("box3", Standard3);
+
+  auto* funkPanel = new TPanel(this);
+  funkPanel->setObjectName(QStringLiteral("funkPanel"));
+  funkPanel->setGeometry(0, 289 - 31, 374, 31);
+  auto* resetKnap = new QPushButton;
+  resetKnap->setObjectName(QStringLiteral("resetKnap"));
+  resetKnap->resize(119, 23);
+  funkPanel->Tilfoej(resetKnap, alLeft);
+  setKnap = new QPushButton(QStringLiteral("Gennemfør"));
+  setKnap->setObjectName(QStringLiteral("setKnap"));
+  setKnap->resize(75, 23);
+  setKnap->setEnabled(false);
+  connect(setKnap, &QPushButton::clicked, this, Haandter(this, &Tlovform::setKnapClick));
+  funkPanel->Tilfoej(setKnap, alRight);
+  auto* lukKnap = new QPushButton(QStringLiteral("Luk"));
+  lukKnap->setObjectName(QStringLiteral("lukKnap"));
+  lukKnap->resize(75, 23);
+  connect(lukKnap, &QPushButton::clicked, this, [this] { close(); });
+  funkPanel->Tilfoej(lukKnap, alRight);
+
+  ActionList1 = new TActionList(this);
+  FaReset = new TAction(QStringLiteral("Oprindelige værdier"), this);
+  FaReset->setObjectName(QStringLiteral("aReset"));
+  FaReset->OnExecute = [this](TObject*) { aResetExecute(); };
+  FaReset->OnUpdate = [this](TObject*) { aResetUpdate(); };
+  FaReset->Knyt(resetKnap);
+  ActionList1->Tilfoej(FaReset);
+  aResetUpdate();
+
+  move(8, 627);
+}
+
+void Tlovform::boxClick() { setKnap->setEnabled(true); }
+
+void Tlovform::setKnapClick() {
+  emit setNaturlove(Fbox1->ItemIndex() + 1, Fbox2->ItemIndex() + 1, Fbox3->ItemIndex() + 1);
+  setKnap->setEnabled(false);
+}
+
+void Tlovform::aResetExecute() {
+  Fbox1->SetItemIndex(Standard1);
+  Fbox2->SetItemIndex(Standard2);
+  Fbox3->SetItemIndex(Standard3);
+  emit setNaturlove(Fbox1->ItemIndex() + 1, Fbox2->ItemIndex() + 1, Fbox3->ItemIndex() + 1);
+  // Last: the selections above enable it again through boxClick.
+  setKnap->setEnabled(false);
+}
+
+void Tlovform::aResetUpdate() {
+  FaReset->SetEnabled(Fbox1->ItemIndex() != Standard1 || Fbox2->ItemIndex() != Standard2 ||
+                      Fbox3->ItemIndex() != Standard3);
 }

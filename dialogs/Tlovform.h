@@ -1,11 +1,40 @@
 #pragma once
-// The window "Naturlovene"; created hidden at start-up, closing only hides it.
+// "Naturlovene": the birth count and the two survival counts, each chosen
+// among 1 to 8 neighbours. Choices take effect only with "Gennemfør" or
+// "Oprindelige værdier", as the signal setNaturlove that the main window
+// answers. Closing only hides the dialog.
 
 #include "TForm.h"
+
+class QPushButton;
+class TAction;
+class TActionList;
+class TRadioGroup;
 
 class Tlovform : public TForm {
   Q_OBJECT
 
  public:
   explicit Tlovform(QWidget* parent = nullptr);
+
+  TRadioGroup* box1() const { return Fbox1; }
+  TRadioGroup* box2() const { return Fbox2; }
+  TRadioGroup* box3() const { return Fbox3; }
+  TAction* aReset() const { return FaReset; }
+
+ signals:
+  void setNaturlove(int val1, int val2, int val3);
+
+ private:
+  void boxClick();
+  void setKnapClick();
+  void aResetExecute();
+  void aResetUpdate();
+
+  TRadioGroup* Fbox1 = nullptr;
+  TRadioGroup* Fbox2 = nullptr;
+  TRadioGroup* Fbox3 = nullptr;
+  QPushButton* setKnap = nullptr;
+  TActionList* ActionList1 = nullptr;
+  TAction* FaReset = nullptr;
 };

@@ -1,7 +1,190 @@
 #include "Tstrukturform.h"
 
-Tstrukturform::Tstrukturform(QWidget* parent) : TForm(parent) {
+#include "Haandter.h"
+#include "StrukturListe.h"
+#include "TFarveBoks.h"
+#include "TFont.h"
+#include "TImageList.h"
+#include "TPanel.h"
+#include "TRadioGroup.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QLabel* Etiket(QWidget* foraelder, const char* navn, const QString& tekst, int x, int y) {
+  auto* etiket = new QLabel(tekst, foraelder);
+  etiket->setObjectName(QString::fromLatin1(navn));
+  etiket->move(x, y);
+  etiket->resize(etiket->sizeHint());
+  return etiket;
+}
+
+}  // namespace
+
+Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TForm(parent) {
+  setObjectName(QStringLiteral("strukturform"));
   setWindowTitle(QStringLiteral("Indsæt struktur"));
+  setFont(TFont(QStringLiteral("Tahoma"), -11, clWindowText).ToQFont());
   SetFastDialog(374, 582);
   SetTopmost(true);
+
+  LavListe();
+  Label1 = Etiket(this, "Label1", QStringLiteral("Resultatet er afhængig af følgende naturlove:"), 6, 279);
+  Label1->setEnabled(false);
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setPlainText(QStringLiteral("Fødsel: Tomt felt med præcis 3 naboer.\n"
+                                     "Død: Felt med mindre end 2 naboer eller flere end 3 naboer.\n"
+                                     "\n"
+                                     "Bevarer livet: Felt med 2 eller 3 naboer."));
+  Memo1->setEnabled(false);
+  Memo1->setGeometry(0, 298, 374, 66);
+  Label2 = Etiket(this, "Label2", QStringLiteral("Start et nyt univers:"), 6, 370);
+
+  FsizeBox = new TRadioGroup(QStringLiteral("Feltstørrelse"), {QStringLiteral("Lille"), QStringLiteral("Middel"), QStringLiteral("Stor")}, 3, this);
+  FsizeBox->setObjectName(QStringLiteral("sizeBox"));
+  FsizeBox->setGeometry(0, 389, 374, 44);
+  FsizeBox->setToolTip(QStringLiteral("Gem eventuelt eksisterende struktur før ændring af feltstørrelse"));
+  FsizeBox->SetItemIndex(0);
+  FsizeBox->OnClick = [this](TObject*) { emit setFeltDim(FsizeBox->ItemIndex()); };
+
+  auto* Panel1 = new QWidget(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(0, 433, 374, 31);
+  FfigurBox = new QCheckBox(QStringLiteral("Anvend ellipser"), Panel1);
+  FfigurBox->setObjectName(QStringLiteral("figurBox"));
+  FfigurBox->setGeometry(3, 3, 120, 25);
+  FomridsBox = new QCheckBox(QStringLiteral("Uden feltomrids"), Panel1);
+  FomridsBox->setObjectName(QStringLiteral("omridsBox"));
+  FomridsBox->setGeometry(129, 3, 120, 25);
+  // A change made by the program counts as a click too.
+  connect(FfigurBox, &QCheckBox::toggled, this, [this](bool ja) { KoerHaandter([&] { emit setFigurer(ja); }); });
+  connect(FomridsBox, &QCheckBox::toggled, this, [this](bool ja) { KoerHaandter([&] { emit setOmrids(ja); }); });
+
+  auto* Panel2 = new QWidget(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setGeometry(0, 464, 374, 72);
+  Etiket(Panel2, "Label3", QStringLiteral("Baggrundsfarve"), 16, 8);
+  Etiket(Panel2, "Label4", QStringLiteral("Feltfarve"), 170, 8);
+  FfarveBoksBg = new TFarveBoks(Panel2);
+  FfarveBoksBg->setObjectName(QStringLiteral("farveBoksBg"));
+  FfarveBoksBg->setGeometry(16, 27, 128, 33);
+  FfarveBoksBg->SetSelectedColor(clBlack);
+  FfarveBoksFelt = new TFarveBoks(Panel2);
+  FfarveBoksFelt->setObjectName(QStringLiteral("farveBoksFelt"));
+  FfarveBoksFelt->setGeometry(170, 27, 128, 33);
+  FfarveBoksFelt->SetSelectedColor(clMoneyGreen);
+  connect(FfarveBoksBg, &TFarveBoks::Valgt, this, [this](int index) {
+    KoerHaandter([&] { farveValg(FfarveBoksBg, index, &Tstrukturform::bgFarveValgt); });
+  });
+  connect(FfarveBoksFelt, &TFarveBoks::Valgt, this, [this](int index) {
+    KoerHaandter([&] { farveValg(FfarveBoksFelt, index, &Tstrukturform::aktivFarveValgt); });
+  });
+
+  LavBund(billeder);
+  move(8, 8);
+}
+
+void Tstrukturform::LavListe() {
+  strukturListe = new QTableWidget(int(StrukturTekster.size()), 4, this);
+  strukturListe->setObjectName(QStringLiteral("strukturListe"));
+  strukturListe->setGeometry(0, 0, 374, 273);
+  strukturListe->setHorizontalHeaderLabels(
+      {QStringLiteral("Type"), QStringLiteral("Art"), QStringLiteral("Resultat"), QStringLiteral("Levetid")});
+  strukturListe->verticalHeader()->hide();
+  strukturListe->verticalHeader()->setDefaultSectionSize(17);
+  strukturListe->setShowGrid(true);
+  strukturListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  strukturListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+  strukturListe->setSelectionMode(QAbstractItemView::SingleSelection);
+  strukturListe->setWordWrap(false);
+  strukturListe->horizontalHeader()->setStretchLastSection(true);
+  strukturListe->setColumnWidth(0, 60);
+  strukturListe->setColumnWidth(1, 120);
+  strukturListe->setColumnWidth(2, 132);
+  for (int raekke = 0; raekke < int(StrukturTekster.size()); ++raekke) {
+    const TStrukturTekst& t = StrukturTekster[std::size_t(raekke)];
+    int kolonne = 0;
+    for (const char* tekst : {t.type, t.art, t.resultat, t.levetid})
+      strukturListe->setItem(raekke, kolonne++, new QTableWidgetItem(QString::fromUtf8(tekst)));
+  }
+  connect(strukturListe, &QTableWidget::cellDoubleClicked, this, Haandter(this, &Tstrukturform::strukturListeDblClick));
+  strukturListe->installEventFilter(this);
+}
+
+void Tstrukturform::LavBund(const TImageList& billeder) {
+  funkPanel = new TPanel(this);
+  funkPanel->setObjectName(QStringLiteral("funkPanel"));
+  funkPanel->setGeometry(0, 551, 374, 31);
+  const auto knap = [this](const char* navn, const QString& tekst, int bredde, TAlign align, auto handler) {
+    auto* k = new QPushButton(tekst);
+    k->setObjectName(QString::fromLatin1(navn));
+    k->resize(bredde, 23);
+    connect(k, &QPushButton::clicked, this, handler);
+    funkPanel->Tilfoej(k, align);
+    return k;
+  };
+  const auto emitter = [this](void (Tstrukturform::*signal)()) {
+    return [this, signal] { KoerHaandter([&] { emit(this->*signal)(); }); };
+  };
+  knap("infoLittKnap", QString(), 20, alLeft, emitter(&Tstrukturform::infoLitt))->setIcon(billeder.Ikon(6));
+  knap("infoknap", QString(), 20, alLeft, emitter(&Tstrukturform::info))->setIcon(billeder.Ikon(4));
+  QPushButton* lov = knap("lovKnap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::lovKnapClick));
+  lov->setIcon(billeder.Ikon(5));
+  lov->setToolTip(QStringLiteral("Klik her for at ændre naturlove"));
+  knap("loadKnap", QStringLiteral("Vælg"), 75, alRight, Haandter(this, &Tstrukturform::loadKnapClick));
+  knap("loadLukKnap", QStringLiteral("Vælg og luk"), 75, alRight, Haandter(this, &Tstrukturform::loadLukKnapClick));
+  knap("lukKnap", QStringLiteral("Luk"), 75, alRight, Haandter(this, &Tstrukturform::lukKnapClick));
+}
+
+int Tstrukturform::ValgtRaekke() const {
+  const QModelIndexList valgte = strukturListe->selectionModel()->selectedRows();
+  return valgte.isEmpty() ? -1 : valgte.first().row();
+}
+
+bool Tstrukturform::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == strukturListe && event->type() == QEvent::KeyPress) {
+    const int tast = static_cast<QKeyEvent*>(event)->key();
+    if (tast == Qt::Key_Return || tast == Qt::Key_Enter) {
+      KoerHaandter([this] { strukturListeDblClick(); });
+      return true;
+    }
+  }
+  return TForm::eventFilter(objekt, event);
+}
+
+void Tstrukturform::strukturListeDblClick() {
+  const int raekke = ValgtRaekke();
+  if (raekke >= 0) emit makeStruktur(raekke);
+}
+
+void Tstrukturform::loadKnapClick() { strukturListeDblClick(); }
+
+void Tstrukturform::loadLukKnapClick() {
+  strukturListeDblClick();
+  close();
+}
+
+void Tstrukturform::lukKnapClick() { close(); }
+
+void Tstrukturform::lovKnapClick() {
+  if (!FLovform) return;
+  FLovform->show();
+  FLovform->raise();
+  FLovform->activateWindow();
+}
+
+void Tstrukturform::farveValg(TFarveBoks* boks, int index, void (Tstrukturform::*signal)(int, TColor)) {
+  if (index < 0) return;
+  const TColor farve = boks->Farve(index);
+  // "Valgt farve" always shows the last colour chosen in this picker.
+  boks->SetFarve(0, farve);
+  emit(this->*signal)(index, farve);
 }

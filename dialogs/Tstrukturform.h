@@ -1,11 +1,74 @@
 #pragma once
-// The window "Indsæt struktur"; created hidden at start-up, closing only hides it.
+// "Indsæt struktur", the control panel: the catalogue of structures, cell
+// size, shape, outlines and the two colours. It never touches the universe;
+// every request leaves as a signal that the main window answers. It stays
+// above other windows and closing only hides it.
 
+#include "TColor.h"
 #include "TForm.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class TFarveBoks;
+class TImageList;
+class TPanel;
+class TRadioGroup;
 
 class Tstrukturform : public TForm {
   Q_OBJECT
 
  public:
-  explicit Tstrukturform(QWidget* parent = nullptr);
+  // The glyph buttons take their pictures from the main window's image list.
+  explicit Tstrukturform(const TImageList& billeder, QWidget* parent = nullptr);
+
+  // The laws-of-nature dialog, shown by lovKnap.
+  void KendLovform(QWidget* lovform) { FLovform = lovform; }
+
+  // What the options reader sets and reads at start-up.
+  TRadioGroup* sizeBox() const { return FsizeBox; }
+  QCheckBox* figurBox() const { return FfigurBox; }
+  QCheckBox* omridsBox() const { return FomridsBox; }
+  TFarveBoks* farveBoksBg() const { return FfarveBoksBg; }
+  TFarveBoks* farveBoksFelt() const { return FfarveBoksFelt; }
+  // The selected row of the list, -1 for none.
+  int ValgtRaekke() const;
+
+ signals:
+  void makeStruktur(int strukturNo);
+  void setFeltDim(int dimNo);
+  void setFigurer(bool somEllipser);
+  void setOmrids(bool udenFeltOmrids);
+  // A colour was chosen: its palette index and the colour.
+  void bgFarveValgt(int index, TColor farve);
+  void aktivFarveValgt(int index, TColor farve);
+  void info();
+  void infoLitt();
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+
+ private:
+  void LavListe();
+  void LavBund(const TImageList& billeder);
+  void strukturListeDblClick();
+  void loadKnapClick();
+  void loadLukKnapClick();
+  void lukKnapClick();
+  void lovKnapClick();
+  void farveValg(TFarveBoks* boks, int index, void (Tstrukturform::*signal)(int, TColor));
+
+  QWidget* FLovform = nullptr;
+  QTableWidget* strukturListe = nullptr;
+  QLabel* Label1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QLabel* Label2 = nullptr;
+  TRadioGroup* FsizeBox = nullptr;
+  QCheckBox* FfigurBox = nullptr;
+  QCheckBox* FomridsBox = nullptr;
+  TFarveBoks* FfarveBoksBg = nullptr;
+  TFarveBoks* FfarveBoksFelt = nullptr;
+  TPanel* funkPanel = nullptr;
 };

@@ -1,0 +1,25 @@
+#include "Palet.h"
+
+const std::array<TPaletFarve, PaletAntal> Palet = {{
+    {clBlack, "Sidst valgte farve"},
+    {clBlack, "Sort"},
+    {clGray, "Grå"},
+    {clMaroon, "Kastanje"},
+    {clOlive, "Oliven"},
+    {clGreen, "Grøn"},
+    {clTeal, "Turkis"},
+    {clNavy, "Mørk blå"},
+    {clPurple, "Mørk lilla"},
+    {clWhite, "Hvid"},
+    {clSilver, "Sølv grå"},
+    {clRed, "Rød"},
+    {clYellow, "Gul"},
+    {clLime, "Lime"},
+    {clAqua, "Cyan"},
+    {clBlue, "Blå"},
+    {clFuchsia, "Magenta"},
+    {clMoneyGreen, "Pengegrøn"},
+    {clSkyBlue, "Himmelblå"},
+    {clCream, "Flødefarve"},
+    {clMedGray, "Lys grå"},
+}};

@@ -1,0 +1,14 @@
+#pragma once
+// The texts of the insert-structure list, one row per catalogue entry in
+// catalogue order: Type, Art, Resultat, Levetid.
+
+#include <array>
+
+struct TStrukturTekst {
+  const char* type;
+  const char* art;
+  const char* resultat;
+  const char* levetid;
+};
+
+extern const std::array<TStrukturTekst, 14> StrukturTekster;

@@ -1,0 +1,68 @@
+// The colour picker: its palette, its hints, and the order of choosing.
+
+#include "TFarveBoks.h"
+#include "TestHjaelp.h"
+
+#include <QFrame>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TFarveBoksTest, OffersTheTwentyOneEntriesInOrderWithTheirHints) {
+  TFarveBoks boks;
+  const std::pair<int, TColor> udvalgte[] = {{0, clBlack}, {1, clBlack}, {9, clWhite}, {11, clRed}, {17, clMoneyGreen},
+                                             {18, clSkyBlue}, {19, clCream}, {20, clMedGray}};
+  for (const auto& [index, farve] : udvalgte) EXPECT_EQ(boks.Farve(index), farve) << index;
+  EXPECT_EQ(boks.Farve(21), clNone);
+  EXPECT_EQ(boks.Farve(-1), clNone);
+
+  QWidget* valgt = boks.Palette()->findChild<QWidget*>(QStringLiteral("farve0"));
+  ASSERT_NE(valgt, nullptr);
+  EXPECT_EQ(valgt->toolTip(), QStringLiteral("Sidst valgte farve"));
+  EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve2"))->toolTip(), QStringLiteral("Grå"));
+  EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve18"))->toolTip(), QStringLiteral("Himmelblå"));
+  EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve20"))->toolTip(), QStringLiteral("Lys grå"));
+}
+
+TEST(TFarveBoksTest, AClickInThePaletteSetsTheColourFirstThenReportsTheIndex) {
+  TFarveBoks boks;
+  boks.resize(128, 33);
+  boks.show();
+  TColor setVedMelding = clNone;
+  int meldt = -2;
+  QObject::connect(&boks, &TFarveBoks::Valgt, [&](int index) {
+    meldt = index;
+    setVedMelding = boks.SelectedColor();
+  });
+  QTest::mouseClick(&boks, Qt::LeftButton);
+  ASSERT_TRUE(boks.Palette()->isVisible());
+  QWidget* roed = boks.Palette()->findChild<QWidget*>(QStringLiteral("farve11"));
+  QTest::mouseClick(roed, Qt::LeftButton);
+  EXPECT_EQ(meldt, 11);
+  EXPECT_EQ(setVedMelding, clRed);
+  EXPECT_FALSE(boks.Palette()->isVisible());
+}
+
+TEST(TFarveBoksTest, EntryZerosColourCanBeSetAndTheSelectedColourSetsQuietly) {
+  TFarveBoks boks;
+  int meldinger = 0;
+  QObject::connect(&boks, &TFarveBoks::Valgt, [&](int) { ++meldinger; });
+  boks.SetFarve(0, clRed);
+  boks.SetSelectedColor(clBlue);
+  EXPECT_EQ(meldinger, 0);
+  EXPECT_EQ(boks.Farve(0), clRed);
+  boks.Vaelg(0);
+  EXPECT_EQ(boks.SelectedColor(), clRed);
+  EXPECT_EQ(meldinger, 1);
+}
+
+TEST(TFarveBoksTest, TheBoxShowsTheSelectedColour) {
+  TFarveBoks boks;
+  boks.resize(128, 33);
+  boks.SetSelectedColor(clRed);
+  const QImage billede = boks.grab().toImage();
+  EXPECT_EQ(billede.pixel(40, 16) | 0xFF000000u, qRgb(255, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The laws-of-nature dialog: its two buttons' states through the sequences a
+// user goes through, with the idle-time update really running.
+
+#include "TAction.h"
+#include "TRadioGroup.h"
+#include "Tlovform.h"
+
+#include <QAbstractButton>
+#include <QEventLoop>
+#include <QTimer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LovformTest : public testing::Test {
+ protected:
+  LovformTest() { form.show(); }
+
+  bool Gennemfoer() { return form.findChild<QPushButton*>(QStringLiteral("setKnap"))->isEnabled(); }
+  // The reset button as the user sees it, after the program went idle.
+  bool Oprindelige() {
+    // A real wait, so the event loop goes idle and the update runs.
+    QEventLoop loekke;
+    QTimer::singleShot(20, &loekke, &QEventLoop::quit);
+    loekke.exec();
+    return form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->isEnabled();
+  }
+  void Klik(TRadioGroup* boks, int index) { boks->findChildren<QAbstractButton*>().at(index)->click(); }
+
+  Tlovform form;
+};
+
+TEST_F(LovformTest, StartsAtThreeTwoThreeWithBothButtonsDisabled) {
+  EXPECT_EQ(form.box1()->ItemIndex(), 2);
+  EXPECT_EQ(form.box2()->ItemIndex(), 1);
+  EXPECT_EQ(form.box3()->ItemIndex(), 2);
+  EXPECT_EQ(form.box1()->findChildren<QAbstractButton*>().at(0)->text(), QStringLiteral("1 nabo"));
+  EXPECT_EQ(form.box3()->findChildren<QAbstractButton*>().at(7)->text(), QStringLiteral("8 naboer"));
+  EXPECT_FALSE(Gennemfoer());
+  EXPECT_FALSE(Oprindelige());
+  EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->text(), QStringLiteral("Oprindelige værdier"));
+}
+
+TEST_F(LovformTest, ChangeApplyAndResetLeaveTheButtonsAsTheUserExpects) {
+  QSignalSpy love(&form, &Tlovform::setNaturlove);
+  Klik(form.box1(), 3);
+  EXPECT_TRUE(Gennemfoer());
+  EXPECT_TRUE(Oprindelige());
+  EXPECT_EQ(love.count(), 0) << "nothing applies before Gennemfør";
+
+  form.findChild<QPushButton*>(QStringLiteral("setKnap"))->click();
+  ASSERT_EQ(love.count(), 1);
+  EXPECT_EQ(love[0], (QList<QVariant>{4, 2, 3}));
+  EXPECT_FALSE(Gennemfoer());
+  EXPECT_TRUE(Oprindelige());
+
+  form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->click();
+  ASSERT_EQ(love.count(), 2);
+  EXPECT_EQ(love[1], (QList<QVariant>{3, 2, 3}));
+  EXPECT_EQ(form.box1()->ItemIndex(), 2);
+  EXPECT_FALSE(Gennemfoer());
+  EXPECT_FALSE(Oprindelige());
+}
+
+TEST_F(LovformTest, ChangingAndChangingBackDisablesResetButNotGennemfoer) {
+  QSignalSpy love(&form, &Tlovform::setNaturlove);
+  Klik(form.box1(), 3);
+  Klik(form.box1(), 2);
+  EXPECT_FALSE(Oprindelige());
+  EXPECT_TRUE(Gennemfoer());
+  EXPECT_EQ(love.count(), 0);
+}
+
+TEST_F(LovformTest, BothSurvivalCountsCanBeTheSame) {
+  QSignalSpy love(&form, &Tlovform::setNaturlove);
+  Klik(form.box3(), 1);
+  form.findChild<QPushButton*>(QStringLiteral("setKnap"))->click();
+  ASSERT_EQ(love.count(), 1);
+  EXPECT_EQ(love[0], (QList<QVariant>{3, 2, 2}));
+}
+
+}  // namespace
