@@ -1,5 +1,32 @@
 #include "TProgram.h"
 
-TProgram::TProgram(TMiljoe miljoe) : mainform(std::move(miljoe)) {
+#include "Haandter.h"
+
+TProgram::TProgram(TMiljoe miljoe)
+    : mainform(std::move(miljoe)), strukturform(mainform.ImageList1()) {
   mainform.KendVinduer(&infoform, &strukturform, &infoLittform);
+  strukturform.KendLovform(&lovform);
+
+  // The dialogs never reach the universe: their requests go to the main
+  // window's operations, which stop a run and forward them.
+  Tmainform* m = &mainform;
+  QObject::connect(&strukturform, &Tstrukturform::makeStruktur, m, Haandter(m, &Tmainform::makeStruktur));
+  QObject::connect(&strukturform, &Tstrukturform::setFeltDim, m, Haandter(m, &Tmainform::setFeltDim));
+  QObject::connect(&strukturform, &Tstrukturform::setFigurer, m, Haandter(m, &Tmainform::setFigurer));
+  QObject::connect(&strukturform, &Tstrukturform::setOmrids, m, Haandter(m, &Tmainform::setOmrids));
+  QObject::connect(&strukturform, &Tstrukturform::info, m, Haandter(m, &Tmainform::info));
+  QObject::connect(&strukturform, &Tstrukturform::infoLitt, m, Haandter(m, &Tmainform::infoLitt));
+  QObject::connect(&strukturform, &Tstrukturform::bgFarveValgt, m, [m](int index, TColor farve) {
+    KoerHaandter([&] {
+      m->SetBgIndex(index);
+      m->setBgFarve(farve);
+    });
+  });
+  QObject::connect(&strukturform, &Tstrukturform::aktivFarveValgt, m, [m](int index, TColor farve) {
+    KoerHaandter([&] {
+      m->SetAktivIndex(index);
+      m->setAktivFarve(farve);
+    });
+  });
+  QObject::connect(&lovform, &Tlovform::setNaturlove, m, Haandter(m, &Tmainform::setNaturlove));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's five windows, created in their fixed order (the main window
-// first, so that closing it ends the program) and wired together.
+// first, so that closing it ends the program) and wired together: the
+// dialogs' requests go to the main window's public operations.
 
 #include "Tinfoform.h"
 #include "TinfoLittform.h"

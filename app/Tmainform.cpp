@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "TGrundElement.h"
 #include "TPanel.h"
+#include "Tstrukturform.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -53,7 +54,7 @@ Tmainform::Tmainform(TMiljoe miljoe)
 
 Tmainform::~Tmainform() = default;
 
-void Tmainform::KendVinduer(QWidget* infoform, QWidget* strukturform, QWidget* infoLittform) {
+void Tmainform::KendVinduer(QWidget* infoform, Tstrukturform* strukturform, QWidget* infoLittform) {
   FInfoform = infoform;
   FStrukturform = strukturform;
   FInfoLittform = infoLittform;

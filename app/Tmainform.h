@@ -18,6 +18,7 @@ class QPushButton;
 class QSlider;
 class TGrundElement;
 class TPanel;
+class Tstrukturform;
 
 // Where the main window learns the user's name and documents folder; tests
 // give their own.
@@ -34,7 +35,7 @@ class Tmainform : public TForm {
   ~Tmainform() override;
 
   // The windows the main window shows; they are created after it.
-  void KendVinduer(QWidget* infoform, QWidget* strukturform, QWidget* infoLittform);
+  void KendVinduer(QWidget* infoform, Tstrukturform* strukturform, QWidget* infoLittform);
 
   void makeStruktur(int strukturNo);
   void setFeltDim(int dimNo);
@@ -100,7 +101,7 @@ class Tmainform : public TForm {
   int FAktivIndex = 0;
 
   QWidget* FInfoform = nullptr;
-  QWidget* FStrukturform = nullptr;
+  Tstrukturform* FStrukturform = nullptr;
   QWidget* FInfoLittform = nullptr;
 
   TImageList FImageList1;
