@@ -137,8 +137,8 @@ void TGitter::flytStruktur(int retning, Tegner&& tegnFelt) {
     maal.feltID = maal.lagerID = 1;
     tegnFelt(i + di, j + dj);
   };
-  // Against the direction of the move: up and left scan from the first row
-  // or column, down and right from the last.
+  // The scan starts at the edge the cells move towards: up and left from the
+  // first row or column, down and right from the last.
   if (dj != 0) {
     for (int i = 1; i <= FAntalVandret; ++i)
       for (int n = 1; n <= FAntalLodret; ++n) flyt(i, dj < 0 ? n : FAntalLodret + 1 - n);

@@ -7,7 +7,6 @@
 #include "TestHjaelp.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -41,11 +40,7 @@ class MainformTest : public testing::Test {
   bool Koerer() { return Timer().Enabled(); }
   // Lets the event loop run until the condition holds (at most five seconds).
   bool Vent(const std::function<bool()>& betingelse) { return QTest::qWaitFor(betingelse, 5000); }
-  void Mus(QEvent::Type type, Qt::MouseButton knap, QPoint p) {
-    QMouseEvent e(type, QPointF(p), QPointF(univers().mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : knap,
-                  type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(knap), Qt::NoModifier);
-    QApplication::sendEvent(&univers(), &e);
-  }
+  void Mus(QEvent::Type type, Qt::MouseButton knap, QPoint p) { SendMus(&univers(), type, knap, p); }
 
   TProgram program;
 };

@@ -6,8 +6,6 @@
 #include "TGrundElement.h"
 #include "TestHjaelp.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -32,16 +30,9 @@ class GrundElementTest : public testing::Test {
   const QImage& Billede() { return univers->Billede(); }
   bool Lever(int i, int j) { return univers->Gitter().Lever(i, j); }
 
-  // Mouse events as the window system delivers them to the control.
-  void Mus(QEvent::Type type, Qt::MouseButton knap, QPoint p) {
-    const Qt::MouseButtons holdt = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(knap);
-    QMouseEvent e(type, QPointF(p), QPointF(univers->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : knap,
-                  holdt, Qt::NoModifier);
-    QApplication::sendEvent(univers, &e);
-  }
-  void Tryk(Qt::MouseButton knap, QPoint p) { Mus(QEvent::MouseButtonPress, knap, p); }
-  void Flyt(Qt::MouseButton holdt, QPoint p) { Mus(QEvent::MouseMove, holdt, p); }
-  void Slip(Qt::MouseButton knap, QPoint p) { Mus(QEvent::MouseButtonRelease, knap, p); }
+  void Tryk(Qt::MouseButton knap, QPoint p) { SendMus(univers, QEvent::MouseButtonPress, knap, p); }
+  void Flyt(Qt::MouseButton holdt, QPoint p) { SendMus(univers, QEvent::MouseMove, holdt, p); }
+  void Slip(Qt::MouseButton knap, QPoint p) { SendMus(univers, QEvent::MouseButtonRelease, knap, p); }
   // Pressed at the first point, moved to each further one, released at the last.
   void Traek(Qt::MouseButton knap, const std::vector<QPoint>& vej) {
     Tryk(knap, vej.front());
