@@ -349,8 +349,8 @@ void Tmainform::LavKontroller() {
   autoKnap->setObjectName(QStringLiteral("autoKnap"));
   autoKnap->resize(75, 23);
   Panel1->Tilfoej(autoKnap, alLeft);
-  connect(timerbar, &QSlider::valueChanged, this, &Tmainform::timerbarChange);
-  connect(autoKnap, &QPushButton::clicked, this, &Tmainform::autoKnapClick);
+  connect(timerbar, &QSlider::valueChanged, this, [this](int) { KoerHaandter([this] { timerbarChange(); }); });
+  connect(autoKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::autoKnapClick));
   feltInfo = etiket("feltInfo", QStringLiteral("0,0"));
   feltInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   feltInfo->resize(90, feltInfo->height());
