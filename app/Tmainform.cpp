@@ -42,8 +42,10 @@ Tmainform::Tmainform(TMiljoe miljoe)
   SetKeyPreview(true);
   setMinimumSize(724, 361);
   resize(724, 361);
+  Timer.setObjectName(QStringLiteral("Timer"));
   Timer.SetEnabled(false);
   Timer.SetInterval(1000);
+  Timer.OnTimer = [this](TObject*) { TimerTimer(); };
   LavKontroller();
   try {
     FormCreate();
@@ -109,6 +111,7 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
 
 void Tmainform::nytUnivers() {
   univers = new TGrundElement(this);
+  univers->OnFeltInfo = [this](int i, int j) { feltInfo->setText(QStringLiteral("%1,%2").arg(i).arg(j)); };
   univers->show();
   // The bars stay usable when the window is made smaller than the universe.
   funkPanel->raise();
@@ -141,6 +144,37 @@ void Tmainform::stopTimer() {
   Timer.SetEnabled(false);
 }
 
+void Tmainform::autoKnapClick() {
+  if (Timer.Enabled()) {
+    stopTimer();
+    return;
+  }
+  if (univers) {
+    // The first generation comes at once; a universe that does not change
+    // has nothing to run.
+    Timer.SetEnabled(univers->generationGo());
+    visGeneration();
+  }
+  if (Timer.Enabled()) autoKnap->setText(QStringLiteral("Stop"));
+}
+
+void Tmainform::TimerTimer() {
+  if (!univers) return;
+  if (univers->generationGo()) {
+    visGeneration();
+    return;
+  }
+  // Settled: the label already shows the last generation.
+  autoKnap->setText(QStringLiteral("Start"));
+  Timer.SetEnabled(false);
+}
+
+void Tmainform::timerbarChange() {
+  if (Timer.Enabled()) stopTimer();
+  const int position = timerbar->value();
+  Timer.SetInterval(position == 0 ? 250 : position * 500);
+}
+
 void Tmainform::info() {
   Vis(FInfoform);
   if (!univers) nytUnivers();
@@ -159,30 +193,35 @@ void Tmainform::setFeltDim(int dimNo) {
   stopTimer();
   if (!univers) nytUnivers();
   feltSize = dimNo;
+  univers->setFeltDim(dimNo);
 }
 
 void Tmainform::setFigurer(bool somEllipser) {
   stopTimer();
   if (!univers) nytUnivers();
   feltElipser = somEllipser;
+  univers->setFigur(somEllipser);
 }
 
 void Tmainform::setOmrids(bool udenFeltOmrids) {
   stopTimer();
   if (!univers) nytUnivers();
   udenOmrids = udenFeltOmrids;
+  univers->setOmrids(udenFeltOmrids);
 }
 
 void Tmainform::setBgFarve(TColor aColor) {
   stopTimer();
   if (!univers) nytUnivers();
   BgFarve = aColor;
+  univers->setBgFarve(aColor);
 }
 
 void Tmainform::setAktivFarve(TColor aColor) {
   stopTimer();
   if (!univers) nytUnivers();
   AktivFarve = aColor;
+  univers->setAktivFarve(aColor);
 }
 
 void Tmainform::setNaturlove(int val1, int val2, int val3) {
@@ -207,32 +246,25 @@ void Tmainform::insertKnapClick() { Vis(FStrukturform); }
 void Tmainform::gemKnapClick() {
   stopTimer();
   if (!kraevUnivers()) return;
+  univers->gemStruktur();
 }
 
 void Tmainform::hentKnapClick() {
   stopTimer();
   if (!kraevUnivers()) return;
+  univers->hentStruktur();
 }
 
-void Tmainform::knapOpClick() {
+void Tmainform::flyt(int retning) {
   stopTimer();
   if (!kraevUnivers()) return;
+  univers->flytStruktur(retning);
 }
 
-void Tmainform::knapNedClick() {
-  stopTimer();
-  if (!kraevUnivers()) return;
-}
-
-void Tmainform::knapVenstreClick() {
-  stopTimer();
-  if (!kraevUnivers()) return;
-}
-
-void Tmainform::knapHojreClick() {
-  stopTimer();
-  if (!kraevUnivers()) return;
-}
+void Tmainform::knapOpClick() { flyt(rtOp); }
+void Tmainform::knapNedClick() { flyt(rtNed); }
+void Tmainform::knapVenstreClick() { flyt(rtVenstre); }
+void Tmainform::knapHojreClick() { flyt(rtHojre); }
 
 void Tmainform::generationsKnapClick() {
   stopTimer();
@@ -318,6 +350,8 @@ void Tmainform::LavKontroller() {
   autoKnap->setObjectName(QStringLiteral("autoKnap"));
   autoKnap->resize(75, 23);
   Panel1->Tilfoej(autoKnap, alLeft);
+  connect(timerbar, &QSlider::valueChanged, this, [this](int) { KoerHaandter([this] { timerbarChange(); }); });
+  connect(autoKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::autoKnapClick));
   feltInfo = etiket("feltInfo", QStringLiteral("0,0"));
   feltInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   feltInfo->resize(90, feltInfo->height());

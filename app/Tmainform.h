@@ -86,6 +86,11 @@ class Tmainform : public TForm {
   void generationsKnapClick();
   void opstillingGemKnapClick();
   void opstillingHentKnapClick();
+  void flyt(int retning);
+
+  void autoKnapClick();
+  void TimerTimer();
+  void timerbarChange();
 
   TMiljoe FMiljoe;
   bool opstart = false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -61,6 +62,15 @@ inline QString Linjer(std::initializer_list<const char*> linjer) {
   QString resultat;
   for (const char* l : linjer) resultat += QString::fromLatin1(l) + QChar::fromLatin1('\n');
   return resultat;
+}
+
+// A mouse event as the window system delivers it to a widget: a press or a
+// release of knap, or a move with knap held (Qt::NoButton: none held).
+inline void SendMus(QWidget* modtager, QEvent::Type type, Qt::MouseButton knap, QPoint p) {
+  const Qt::MouseButtons holdt = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(knap);
+  QMouseEvent e(type, QPointF(p), QPointF(modtager->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : knap,
+                holdt, Qt::NoModifier);
+  QApplication::sendEvent(modtager, &e);
 }
 
 // gtest prints QStrings as text.

@@ -3,6 +3,36 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Both states of the interior cells; the rectangles stay where they are.
+void KopierTilstand(const TFelter& fra, TFelter& til, int antalVandret, int antalLodret) {
+  for (int i = 1; i <= antalVandret; ++i) {
+    const Felter* f = fra.Kolonne(i);
+    Felter* t = til.Kolonne(i);
+    for (int j = 1; j <= antalLodret; ++j) {
+      t[j].feltID = f[j].feltID;
+      t[j].lagerID = f[j].lagerID;
+    }
+  }
+}
+
+// Empties the border ring.
+void TomRing(TFelter& felter) {
+  const int sidsteKolonne = felter.Kolonner() - 1, sidsteRaekke = felter.Raekker() - 1;
+  for (int i = 0; i <= sidsteKolonne; ++i) {
+    Felter* kolonne = felter.Kolonne(i);
+    if (i == 0 || i == sidsteKolonne) {
+      for (int j = 0; j <= sidsteRaekke; ++j) kolonne[j].feltID = kolonne[j].lagerID = 0;
+    } else if (sidsteRaekke >= 0) {
+      kolonne[0].feltID = kolonne[0].lagerID = 0;
+      kolonne[sidsteRaekke].feltID = kolonne[sidsteRaekke].lagerID = 0;
+    }
+  }
+}
+
+}  // namespace
+
 TGitter::TGitter() { byggRegel(); }
 
 void TGitter::initFelter(int antalVandret, int antalLodret) {
@@ -15,6 +45,10 @@ void TGitter::initFelter(int antalVandret, int antalLodret) {
     for (int j = 0; j < FFeltR.Raekker(); ++j) kolonne[j].feltID = kolonne[j].lagerID = 0;
   }
   FGemR.SetLength(FAntalVandret + 2, FAntalLodret + 2);
+  // Stored cells that now lie in the ring are beyond the grid: they are
+  // dropped from the copy too, so that a larger grid later does not bring
+  // back one column or row of them.
+  TomRing(FGemR);
 }
 
 int TGitter::Naboer(int i, int j) const {
@@ -85,3 +119,25 @@ int TGitter::beregnNaesteGeneration() {
   }
   return aendringer;
 }
+
+void TGitter::MaalFelter(int dim) {
+  FMaaltDim = dim;
+  for (int i = 1; i <= FAntalVandret; ++i) {
+    Felter* kolonne = FFeltR.Kolonne(i);
+    for (int j = 1; j <= FAntalLodret; ++j) kolonne[j].R = FeltRect(i, j, dim);
+  }
+}
+
+std::optional<FeltNr> TGitter::FeltVed(int x, int y) const {
+  if (FMaaltDim <= 0 || x < 0 || y < 0) return std::nullopt;
+  const FeltNr felt{x / FMaaltDim + 1, y / FMaaltDim + 1};
+  if (!ErInde(felt.i, felt.j) || !FFeltR(felt.i, felt.j).R.Contains(x, y)) return std::nullopt;
+  return felt;
+}
+
+void TGitter::gemStruktur() {
+  FGemR.SetLength(FFeltR.Kolonner(), FFeltR.Raekker());
+  KopierTilstand(FFeltR, FGemR, FAntalVandret, FAntalLodret);
+}
+
+void TGitter::hentStruktur() { KopierTilstand(FGemR, FFeltR, FAntalVandret, FAntalLodret); }

@@ -1,14 +1,26 @@
 #pragma once
 // The universe without a window: the grid of cells with its stored copy, the
-// laws of nature, the generation step and the generation counter. Drawing is
-// left to the caller, who is told of every cell that changes.
+// laws of nature, the generation step, the generation counter, the layout of
+// the cells in pixels and the shifting of the pattern. Drawing is left to the
+// caller, who is told of every cell that changes.
 
 #include "Felter.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+// A cell's column and row.
+struct FeltNr {
+  int i = 0;
+  int j = 0;
+  friend bool operator==(const FeltNr&, const FeltNr&) = default;
+};
+
+// Shift directions of flytStruktur.
+enum TRetning : int { rtOp = 0, rtNed = 1, rtVenstre = 2, rtHojre = 3 };
 
 class TGitter {
  public:
@@ -28,7 +40,8 @@ class TGitter {
   bool Lever(int i, int j) const { return FFeltR(i, j).feltID == 1; }
 
   // Re-measures to the given interior size and empties every cell, border
-  // ring included; the stored copy keeps what fits. The counter becomes -1.
+  // ring included; the stored copy keeps what fits in the new interior. The
+  // counter becomes -1.
   void initFelter(int antalVandret, int antalLodret);
 
   int Naboer(int i, int j) const;
@@ -62,6 +75,30 @@ class TGitter {
 
   QString getGenerationsNo() const { return QString::number(generationsNo); }
 
+  // Cell (i, j)'s area for cells of dim pixels: the cells tile the control
+  // from its top-left corner, column by column.
+  static TRect FeltRect(int i, int j, int dim) { return TRect{(i - 1) * dim, (j - 1) * dim, i * dim, j * dim}; }
+  // Stores every interior cell's rectangle for cells of dim pixels.
+  void MaalFelter(int dim);
+  // The interior cell whose stored rectangle holds the point, if any. Only
+  // the cell that the last MaalFelter laid out there can hold it, so that one
+  // is looked up and its stored rectangle decides: before the first layout,
+  // and for cells that a re-measure added since, nothing matches.
+  std::optional<FeltNr> FeltVed(int x, int y) const;
+
+  // Keeps a copy of the interior cells; restores it into the (freshly
+  // initialised) grid, cell by cell at the same column and row.
+  void gemStruktur();
+  void hentStruktur();
+
+  // Moves every living cell one cell in the given direction; cells pushed
+  // into the border ring are gone. The scan runs so that a cell always moves
+  // into a place already passed, which moves each cell exactly once.
+  // tegnFelt(i, j) is called for every cell written, in the order written.
+  // Any other direction does nothing.
+  template <class Tegner>
+  void flytStruktur(int retning, Tegner&& tegnFelt);
+
  private:
   void byggRegel();
 
@@ -73,8 +110,40 @@ class TGitter {
   int FBevar2 = 3;
   int FAntalVandret = 0;
   int FAntalLodret = 0;
+  int FMaaltDim = 0;  // the cell size of the last MaalFelter, 0 before it
   // Next state by [current state][living neighbours].
   std::array<std::array<std::uint8_t, 9>, 2> FRegel{};
   // Sums of three vertically adjacent states, for three columns at a time.
   std::vector<std::uint8_t> FSum[3];
 };
+
+template <class Tegner>
+void TGitter::flytStruktur(int retning, Tegner&& tegnFelt) {
+  int di = 0, dj = 0;
+  switch (retning) {
+    case rtOp: dj = -1; break;
+    case rtNed: dj = 1; break;
+    case rtVenstre: di = -1; break;
+    case rtHojre: di = 1; break;
+    default: return;
+  }
+  const auto flyt = [&](int i, int j) {
+    Felter& felt = FFeltR(i, j);
+    if (felt.feltID != 1) return;
+    felt.feltID = felt.lagerID = 0;
+    tegnFelt(i, j);
+    if (!ErInde(i + di, j + dj)) return;
+    Felter& maal = FFeltR(i + di, j + dj);
+    maal.feltID = maal.lagerID = 1;
+    tegnFelt(i + di, j + dj);
+  };
+  // The scan starts at the edge the cells move towards: up and left from the
+  // first row or column, down and right from the last.
+  if (dj != 0) {
+    for (int i = 1; i <= FAntalVandret; ++i)
+      for (int n = 1; n <= FAntalLodret; ++n) flyt(i, dj < 0 ? n : FAntalLodret + 1 - n);
+  } else {
+    for (int j = 1; j <= FAntalLodret; ++j)
+      for (int n = 1; n <= FAntalVandret; ++n) flyt(di < 0 ? n : FAntalVandret + 1 - n, j);
+  }
+}

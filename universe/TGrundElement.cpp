@@ -5,6 +5,9 @@ TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
   setFocusPolicy(Qt::ClickFocus);
   OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { ElementKeyDown(s, k, sh); };
   OnClick = [this](TObject* s) { ElementClick(s); };
+  OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ElementMouseDown(s, b, sh, x, y); };
+  OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ElementMouseMove(s, sh, x, y); };
+  OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ElementMouseUp(s, b, sh, x, y); };
   initFelter();
 }
 
@@ -26,13 +29,9 @@ void TGrundElement::Paint() {
   c.Pen().Color = udenOmrids ? FFeltfarve : FStregfarve;
   c.Pen().Width = 1;
   c.Pen().Style = psSolid;
-  const int d = FFeltDim;
-  TFelter& felter = FGitter.FeltR();
+  FGitter.MaalFelter(FFeltDim);
   for (int i = 1; i <= FGitter.AntalVandret(); ++i)
-    for (int j = 1; j <= FGitter.AntalLodret(); ++j) {
-      felter(i, j).R = TRect{(i - 1) * d, (j - 1) * d, i * d, j * d};
-      paintFelt(i, j);
-    }
+    for (int j = 1; j <= FGitter.AntalLodret(); ++j) paintFelt(i, j);
 }
 
 void TGrundElement::paintFelt(int i, int j) {
@@ -66,8 +65,93 @@ void TGrundElement::opdaterFelter() {
   FGitter.opdaterFelter([this](int i, int j) { paintFelt(i, j); });
 }
 
+void TGrundElement::ElementMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+  musNede = true;
+  musKnap = Button;
+}
+
+void TGrundElement::ElementMouseMove(TObject*, TShiftState, int X, int Y) {
+  const std::optional<FeltNr> felt = FGitter.FeltVed(X, Y);
+  if (!felt) return;
+  if (OnFeltInfo) OnFeltInfo(felt->i, felt->j);
+  if (musNede) redigerFelt(*felt, musKnap);
+}
+
+void TGrundElement::ElementMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  musNede = false;
+  // A click without movement edits its cell here.
+  if (const std::optional<FeltNr> felt = FGitter.FeltVed(X, Y)) redigerFelt(*felt, Button);
+}
+
+void TGrundElement::redigerFelt(FeltNr felt, TMouseButton knap) {
+  if (knap == mbLeft) saetFelt(felt.i, felt.j, true);
+  else if (knap == mbRight) saetFelt(felt.i, felt.j, false);
+}
+
 void TGrundElement::ElementClick(TObject*) { setFocus(); }
 
 void TGrundElement::ElementKeyDown(TObject*, int&, TShiftState) {
   // Keys are the main window's business.
+}
+
+int TGrundElement::FeltStoerrelse(int dimNo) {
+  switch (dimNo) {
+    case 1: return 20;
+    case 2: return 24;
+    default: return 16;
+  }
+}
+
+void TGrundElement::setFeltDim(int dimNo) {
+  const int dim = FeltStoerrelse(dimNo);
+  if (dim == FFeltDim) return;
+  FFeltDim = dim;
+  initFelter();
+  Repaint();
+}
+
+void TGrundElement::setFigur(bool somEllipse) {
+  if (somEllipse == anvendEllipse) return;
+  anvendEllipse = somEllipse;
+  Repaint();
+}
+
+void TGrundElement::setOmrids(bool udenFeltOmrids) {
+  if (udenFeltOmrids == udenOmrids) return;
+  udenOmrids = udenFeltOmrids;
+  Repaint();
+}
+
+void TGrundElement::setBgFarve(TColor aColor) {
+  FFeltfarve = aColor;
+  Repaint();
+}
+
+void TGrundElement::setAktivFarve(TColor aColor) {
+  FAktivfarve = aColor;
+  Repaint();
+}
+
+void TGrundElement::setValues(int aFeltSize, bool aFeltElipser, bool aUdenOmrids, TColor aBgFarve,
+                              TColor aAktivFarve) {
+  const int dim = FeltStoerrelse(aFeltSize);
+  if (dim != FFeltDim) {
+    FFeltDim = dim;
+    initFelter();
+  }
+  anvendEllipse = aFeltElipser;
+  udenOmrids = aUdenOmrids;
+  FFeltfarve = aBgFarve;
+  FAktivfarve = aAktivFarve;
+}
+
+void TGrundElement::hentStruktur() {
+  initFelter();
+  FGitter.hentStruktur();
+  Repaint();
+  FGitter.SetGenerationsNo(0);
+}
+
+void TGrundElement::flytStruktur(int retning) {
+  FGitter.flytStruktur(retning, [this](int i, int j) { paintFelt(i, j); });
 }

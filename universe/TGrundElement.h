@@ -2,10 +2,17 @@
 // The universe control: a child of the main window that shows the grid of
 // cells (TGitter) and draws every change at once on its own canvas. It sizes
 // itself from its parent's client area, between the parent's two button bars,
-// but only when initFelter runs.
+// but only when initFelter runs. The left mouse button draws living cells,
+// the right one erases them; OnFeltInfo tells the owner which cell the
+// pointer is over.
 
 #include "TCustomControl.h"
 #include "TGitter.h"
+
+#include <functional>
+
+// The cell the pointer moved over.
+using TFeltInfoEvent = std::function<void(int i, int j)>;
 
 class TGrundElement : public TCustomControl {
   Q_OBJECT
@@ -20,12 +27,37 @@ class TGrundElement : public TCustomControl {
   QString getGenerationsNo() const { return FGitter.getGenerationsNo(); }
   void setNaturlove(int val1, int val2, int val3) { FGitter.setNaturlove(val1, val2, val3); }
 
+  // Appearance. setFeltDim re-measures and empties the grid when the size
+  // changes; the shape and outline setters repaint when the value changes,
+  // the colour setters always. setValues sets all five without painting.
+  void setFigur(bool somEllipse);
+  void setOmrids(bool udenFeltOmrids);
+  void setFeltDim(int dimNo);
+  void setBgFarve(TColor aColor);
+  void setAktivFarve(TColor aColor);
+  void setValues(int aFeltSize, bool aFeltElipser, bool aUdenOmrids, TColor aBgFarve, TColor aAktivFarve);
+  // Cell size in pixels of a cell-size code: 0, 1, 2 give 16, 20, 24, any
+  // other code 16.
+  static int FeltStoerrelse(int dimNo);
+
+  // The stored copy: keep the pattern, bring it back into a fresh grid
+  // (counter 0), and move the pattern one cell (rtOp .. rtHojre).
+  void gemStruktur() { FGitter.gemStruktur(); }
+  void hentStruktur();
+  void flytStruktur(int retning);
+
   // Makes an interior cell alive or empty, draws it and sets the counter to
   // 0, also when the cell already was so. Points outside the interior do nothing.
   void saetFelt(int i, int j, bool levende);
 
   const TGitter& Gitter() const { return FGitter; }
   int FeltDim() const { return FFeltDim; }
+  bool AnvendEllipse() const { return anvendEllipse; }
+  bool UdenOmrids() const { return udenOmrids; }
+  TColor Feltfarve() const { return FFeltfarve; }
+  TColor Aktivfarve() const { return FAktivfarve; }
+
+  TFeltInfoEvent OnFeltInfo;
 
  protected:
   void Paint() override;
@@ -33,10 +65,17 @@ class TGrundElement : public TCustomControl {
  private:
   void paintFelt(int i, int j);
   void opdaterFelter();
+  void ElementMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ElementMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void ElementMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ElementClick(TObject* Sender);
   void ElementKeyDown(TObject* Sender, int& Key, TShiftState Shift);
+  // Left draws, right erases, middle leaves the cell alone.
+  void redigerFelt(FeltNr felt, TMouseButton knap);
 
   TGitter FGitter;
+  bool musNede = false;
+  TMouseButton musKnap = mbLeft;
   bool anvendEllipse = false;
   bool udenOmrids = false;
   int FFeltDim = 16;

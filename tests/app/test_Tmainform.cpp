@@ -1,5 +1,6 @@
-// The main window: its commands, keys and the generation label, and the path
-// without a universe.
+// The main window: its commands, keys and the generation label, the path
+// without a universe, the automatic run, the appearance operations and the
+// cell label.
 
 #include "TGrundElement.h"
 #include "TProgram.h"
@@ -7,8 +8,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +33,14 @@ class MainformTest : public testing::Test {
   void Blinker() {
     for (int j = 2; j <= 4; ++j) univers().saetFelt(3, j, true);
   }
+  QString Tekst(const char* navn) { return main().findChild<QLabel*>(QString::fromLatin1(navn))->text(); }
+  QPushButton* Auto() { return Knap("autoKnap"); }
+  QSlider* Timerbar() { return main().findChild<QSlider*>(QStringLiteral("timerbar")); }
+  TTimer& Timer() { return *main().findChild<TTimer*>(QStringLiteral("Timer")); }
+  bool Koerer() { return Timer().Enabled(); }
+  // Lets the event loop run until the condition holds (at most five seconds).
+  bool Vent(const std::function<bool()>& betingelse) { return QTest::qWaitFor(betingelse, 5000); }
+  void Mus(QEvent::Type type, Qt::MouseButton knap, QPoint p) { SendMus(&univers(), type, knap, p); }
 
   TProgram program;
 };
@@ -146,6 +158,224 @@ TEST(MainformUdenBruger, WithoutAUserNameTheTitleStaysAndNoOptionsFileIsUsed) {
   EXPECT_EQ(program.mainform.windowTitle(), QStringLiteral("Celvaria"));
   EXPECT_EQ(program.mainform.OptFilnavn(), QString());
   EXPECT_NE(program.mainform.Univers(), nullptr);
+}
+
+TEST_F(MainformTest, TheTimerStartsStoppedAt1000MillisecondsWithTheTrackBarAt2) {
+  EXPECT_FALSE(Koerer());
+  EXPECT_EQ(Timer().Interval(), 1000);
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Start"));
+  EXPECT_EQ(Timerbar()->minimum(), 0);
+  EXPECT_EQ(Timerbar()->maximum(), 10);
+  EXPECT_EQ(Timerbar()->value(), 2);
+  EXPECT_EQ(Timerbar()->singleStep(), 1);
+  EXPECT_EQ(Timerbar()->pageStep(), 2);
+  EXPECT_EQ(Timerbar()->tickPosition(), QSlider::TicksBelow);
+}
+
+TEST_F(MainformTest, StartOnABlinkerShowsTheFirstGenerationAtOnceAndRunsUntilStopped) {
+  Timerbar()->setValue(0);
+  Blinker();
+  Auto()->click();
+  EXPECT_EQ(Label(), QStringLiteral("1"));
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Stop"));
+  EXPECT_TRUE(Koerer());
+  EXPECT_TRUE(univers().Gitter().Lever(2, 3)) << "turned at once";
+  ASSERT_TRUE(Vent([&] { return Label() == QStringLiteral("3"); }));
+  EXPECT_TRUE(Koerer());
+  Auto()->click();
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Start"));
+  EXPECT_FALSE(Koerer());
+  const QString stoppet = Label();
+  QTest::qWait(600);  // two periods: nothing more happens
+  EXPECT_EQ(Label(), stoppet);
+  EXPECT_EQ(univers().getGenerationsNo(), stoppet);
+}
+
+TEST_F(MainformTest, StartOnAnEmptyUniverseOrAStillLifeOnlyRefreshesTheLabel) {
+  Auto()->click();
+  EXPECT_EQ(Label(), QStringLiteral("-1")) << "refreshed";
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Start"));
+  EXPECT_FALSE(Koerer());
+
+  for (FeltNr f : {FeltNr{3, 3}, FeltNr{4, 3}, FeltNr{3, 4}, FeltNr{4, 4}}) univers().saetFelt(f.i, f.j, true);
+  Auto()->click();
+  EXPECT_EQ(Label(), QStringLiteral("0"));
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Start"));
+  EXPECT_FALSE(Koerer());
+}
+
+TEST_F(MainformTest, ARunEndsByItselfAtTheFirstGenerationWithoutChange) {
+  Timerbar()->setValue(0);
+  // Three cells of a block: the fourth is born, then nothing changes.
+  for (FeltNr f : {FeltNr{3, 3}, FeltNr{4, 3}, FeltNr{3, 4}}) univers().saetFelt(f.i, f.j, true);
+  Auto()->click();
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Stop"));
+  EXPECT_EQ(Label(), QStringLiteral("1"));
+  ASSERT_TRUE(Vent([&] { return !Koerer(); }));
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Start"));
+  EXPECT_EQ(Label(), QStringLiteral("1"));
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("1"));
+}
+
+TEST_F(MainformTest, TheTrackBarSetsTheIntervalAndStopsARun) {
+  const int forventet[] = {250, 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
+  for (int position : {3, 0, 10, 1, 9, 4, 8, 5, 7, 6, 2}) {
+    Timerbar()->setValue(position);
+    EXPECT_EQ(Timer().Interval(), forventet[position]) << "position " << position;
+  }
+  Blinker();
+  Auto()->click();
+  ASSERT_TRUE(Koerer());
+  QTest::keyClick(Timerbar(), Qt::Key_PageUp);
+  EXPECT_EQ(Timerbar()->value(), 4);
+  EXPECT_FALSE(Koerer());
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Start"));
+  EXPECT_EQ(Timer().Interval(), 2000);
+  QTest::keyClick(Timerbar(), Qt::Key_Left);
+  EXPECT_EQ(Timer().Interval(), 1500);
+}
+
+// Every command and every operation of the dialogs stops a run before doing
+// its own work; "Indsæt" and drawing with the mouse do not.
+TEST_F(MainformTest, CommandsStopARunAndInsertAndDrawingDoNot) {
+  const struct {
+    const char* navn;
+    std::function<void()> goer;
+    bool stopper;
+  } tilfaelde[] = {
+      {"nytKnap", [this] { Knap("nytKnap")->click(); }, true},
+      {"gemKnap", [this] { Knap("gemKnap")->click(); }, true},
+      {"hentKnap", [this] { Knap("hentKnap")->click(); }, true},
+      {"knapOp", [this] { Knap("knapOp")->click(); }, true},
+      {"knapNed", [this] { Knap("knapNed")->click(); }, true},
+      {"knapVenstre", [this] { Knap("knapVenstre")->click(); }, true},
+      {"knapHojre", [this] { Knap("knapHojre")->click(); }, true},
+      {"generationsKnap", [this] { Knap("generationsKnap")->click(); }, true},
+      {"tast g", [this] { QTest::keyClick(&univers(), 'g'); }, true},
+      {"setFeltDim", [this] { main().setFeltDim(0); }, true},
+      {"setFigurer", [this] { main().setFigurer(false); }, true},
+      {"setOmrids", [this] { main().setOmrids(false); }, true},
+      {"setBgFarve", [this] { main().setBgFarve(clBlack); }, true},
+      {"setAktivFarve", [this] { main().setAktivFarve(clMoneyGreen); }, true},
+      {"setNaturlove", [this] { main().setNaturlove(3, 2, 3); }, true},
+      {"insertKnap", [this] { Knap("insertKnap")->click(); }, false},
+      {"info", [this] { main().info(); }, false},
+      {"infoLitt", [this] { main().infoLitt(); }, false},
+      {"tegning", [this] {
+         Mus(QEvent::MouseButtonPress, Qt::LeftButton, {300, 300});
+         Mus(QEvent::MouseButtonRelease, Qt::LeftButton, {300, 300});
+       }, false},
+  };
+  for (const auto& t : tilfaelde) {
+    Knap("nytKnap")->click();
+    univers().Repaint();
+    Blinker();
+    Auto()->click();
+    ASSERT_TRUE(Koerer()) << t.navn;
+    t.goer();
+    EXPECT_EQ(Koerer(), !t.stopper) << t.navn;
+    EXPECT_EQ(Auto()->text(), t.stopper ? QStringLiteral("Start") : QStringLiteral("Stop")) << t.navn;
+    main().stopTimer();
+  }
+}
+
+TEST_F(MainformTest, DrawingDuringARunRestartsTheCounter) {
+  Timerbar()->setValue(0);
+  Blinker();
+  Auto()->click();
+  ASSERT_TRUE(Vent([&] { return Label() == QStringLiteral("2"); }));
+  Mus(QEvent::MouseButtonPress, Qt::LeftButton, {300, 300});
+  Mus(QEvent::MouseButtonRelease, Qt::LeftButton, {300, 300});
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("0"));
+  ASSERT_TRUE(Vent([&] { return Label() == QStringLiteral("1"); })) << "the next tick counts from 0";
+  EXPECT_TRUE(Koerer());
+  EXPECT_FALSE(univers().Gitter().Lever(19, 19)) << "the lone cell died in that tick";
+}
+
+TEST_F(MainformTest, ClosingDuringARunStopsTheTimerAndLeavesTheCaption) {
+  Blinker();
+  Auto()->click();
+  main().close();
+  EXPECT_FALSE(Koerer());
+  EXPECT_EQ(Auto()->text(), QStringLiteral("Stop"));
+}
+
+TEST_F(MainformTest, TheCellLabelFollowsThePointerOverCellsOnly) {
+  univers().Repaint();
+  EXPECT_EQ(Tekst("feltInfo"), QStringLiteral("0,0"));
+  Mus(QEvent::MouseMove, Qt::NoButton, {0, 0});
+  EXPECT_EQ(Tekst("feltInfo"), QStringLiteral("1,1"));
+  Mus(QEvent::MouseMove, Qt::NoButton, {2 * 16 + 15, 11 * 16});
+  EXPECT_EQ(Tekst("feltInfo"), QStringLiteral("3,12"));
+  Mus(QEvent::MouseMove, Qt::NoButton, {721, 40});
+  EXPECT_EQ(Tekst("feltInfo"), QStringLiteral("3,12")) << "the strip leaves it alone";
+}
+
+TEST_F(MainformTest, TheAppearanceOperationsReachTheUniverse) {
+  univers().Repaint();
+  Blinker();
+  main().setFigurer(true);
+  EXPECT_TRUE(univers().AnvendEllipse());
+  main().setOmrids(true);
+  EXPECT_TRUE(univers().UdenOmrids());
+  main().setBgFarve(clBlue);
+  EXPECT_EQ(univers().Feltfarve(), clBlue);
+  EXPECT_EQ(univers().Billede().pixel(722, 5), qRgb(0, 0, 255));
+  main().setAktivFarve(clRed);
+  EXPECT_EQ(univers().Aktivfarve(), clRed);
+  EXPECT_TRUE(univers().Gitter().Lever(3, 3));
+  main().setFeltDim(1);
+  EXPECT_EQ(univers().FeltDim(), 20);
+  EXPECT_FALSE(univers().Gitter().Lever(3, 3));
+  EXPECT_EQ(Label(), QStringLiteral("0")) << "a size change does not refresh the label";
+  main().setNaturlove(1, 0, 0);
+  EXPECT_EQ(univers().Gitter().opstaarAntal(), 1);
+}
+
+TEST_F(MainformTest, StoredPatternComesBackAfterNytUniversAndAcrossACellSizeChange) {
+  univers().Repaint();
+  Blinker();
+  univers().saetFelt(40, 28, true);  // beyond a grid of 24-pixel cells
+  QTest::keyClick(&univers(), 'g');
+  QTest::keyClick(&univers(), 'u');
+  EXPECT_FALSE(univers().Gitter().Lever(3, 3));
+  QTest::keyClick(&univers(), 'h');
+  EXPECT_TRUE(univers().Gitter().Lever(3, 2));
+  EXPECT_TRUE(univers().Gitter().Lever(3, 4));
+  EXPECT_TRUE(univers().Gitter().Lever(40, 28));
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("0"));
+  EXPECT_EQ(Label(), QStringLiteral("-1")) << "restoring does not refresh the label";
+
+  main().setFeltDim(2);
+  Knap("hentKnap")->click();
+  EXPECT_TRUE(univers().Gitter().Lever(3, 3));
+  EXPECT_EQ(univers().Billede().pixel(2 * 24 + 12, 2 * 24 + 12), qRgb(192, 220, 192));
+  main().setFeltDim(0);
+  Knap("hentKnap")->click();
+  EXPECT_TRUE(univers().Gitter().Lever(3, 3));
+  EXPECT_FALSE(univers().Gitter().Lever(40, 28)) << "lost with the smaller grid";
+}
+
+TEST_F(MainformTest, TheArrowButtonsShiftThePatternAndLeaveCounterAndLabels) {
+  univers().Repaint();
+  Blinker();
+  Knap("generationsKnap")->click();  // now horizontal at row 3, columns 2 to 4
+  Mus(QEvent::MouseMove, Qt::NoButton, {5, 5});
+  const struct {
+    const char* knap;
+    int di, dj;
+  } pile[] = {{"knapOp", 0, -1}, {"knapVenstre", -1, 0}, {"knapNed", 0, 1}, {"knapHojre", 1, 0}};
+  int x = 0, y = 0;
+  for (const auto& pil : pile) {
+    Knap(pil.knap)->click();
+    x += pil.di;
+    y += pil.dj;
+    for (int i = 2; i <= 4; ++i) EXPECT_TRUE(univers().Gitter().Lever(i + x, 3 + y)) << pil.knap;
+    EXPECT_FALSE(univers().Gitter().Lever(3 + x, 2 + y)) << pil.knap;
+    EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("1"));
+    EXPECT_EQ(Label(), QStringLiteral("1"));
+    EXPECT_EQ(Tekst("feltInfo"), QStringLiteral("1,1"));
+  }
 }
 
 }  // namespace
