@@ -2,6 +2,7 @@
 // Helpers shared by the test programs.
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -71,6 +72,14 @@ inline void SendMus(QWidget* modtager, QEvent::Type type, Qt::MouseButton knap, 
   QMouseEvent e(type, QPointF(p), QPointF(modtager->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : knap,
                 holdt, Qt::NoModifier);
   QApplication::sendEvent(modtager, &e);
+}
+
+// Runs the event loop for a while, letting it go idle as the program does
+// between the user's actions (idle-time updates run then).
+inline void Tomgang(int millisekunder = 20) {
+  QEventLoop loekke;
+  QTimer::singleShot(millisekunder, &loekke, &QEventLoop::quit);
+  loekke.exec();
 }
 
 // gtest prints QStrings as text.

@@ -4,10 +4,9 @@
 #include "TAction.h"
 #include "TRadioGroup.h"
 #include "Tlovform.h"
+#include "TestHjaelp.h"
 
 #include <QAbstractButton>
-#include <QEventLoop>
-#include <QTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,10 +21,7 @@ class LovformTest : public testing::Test {
   bool Gennemfoer() { return form.findChild<QPushButton*>(QStringLiteral("setKnap"))->isEnabled(); }
   // The reset button as the user sees it, after the program went idle.
   bool Oprindelige() {
-    // A real wait, so the event loop goes idle and the update runs.
-    QEventLoop loekke;
-    QTimer::singleShot(20, &loekke, &QEventLoop::quit);
-    loekke.exec();
+    Tomgang();
     return form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->isEnabled();
   }
   void Klik(TRadioGroup* boks, int index) { boks->findChildren<QAbstractButton*>().at(index)->click(); }
