@@ -1,6 +1,7 @@
 // The main window: its commands, keys and the generation label, and the path
 // without a universe.
 
+#include "Fildialoger.h"
 #include "TGrundElement.h"
 #include "TProgram.h"
 #include "TestHjaelp.h"
@@ -137,8 +138,10 @@ TEST(MainformUdenUnivers, SavingWithoutAUniverseSaysSoAndLoadingCreatesOne) {
   EXPECT_EQ(bokse.Titler().value(1), QStringLiteral("Information"));
   EXPECT_EQ(main.Univers(), nullptr);
   EXPECT_FALSE(program.infoform.isVisible());
+  Fildialoger dialoger({QString()});
   main.findChild<QPushButton*>(QStringLiteral("opstillingHentKnap"))->click();
   EXPECT_NE(main.Univers(), nullptr);
+  EXPECT_EQ(dialoger.Opsaetninger().size(), 1) << "then the open dialog";
 }
 
 TEST(MainformUdenBruger, WithoutAUserNameTheTitleStaysAndNoOptionsFileIsUsed) {
