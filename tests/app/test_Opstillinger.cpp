@@ -133,4 +133,17 @@ TEST_F(OpstillingerTest, ADamagedFileGetsTheErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(Label(), QStringLiteral("-1")) << "the program goes on";
 }
 
+TEST_F(OpstillingerTest, AFailedSaveGetsTheErrorBoxAndLeavesTheUniverse) {
+  main().makeStruktur(1);
+  const QString sti = mappe.filePath(QStringLiteral("mangler/en.clv"));
+  ModalBokse bokse;
+  Fildialoger dialoger({sti});
+  Klik("opstillingGemKnap");
+  ASSERT_EQ(bokse.Tekster().size(), 1);
+  EXPECT_TRUE(bokse.Tekster()[0].startsWith(QStringLiteral("Filen \"%1\" kunne ikke gemmes: ").arg(sti)))
+      << bokse.Tekster()[0].toStdString();
+  EXPECT_EQ(bokse.Ikoner()[0], QMessageBox::Critical);
+  EXPECT_TRUE(Levende(1));
+}
+
 }  // namespace
