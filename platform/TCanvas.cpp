@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -238,15 +239,19 @@ const TTekstTegner& QtTekstTegner() {
 
 void TCanvas::TextOut(int x, int y, const QString& tekst) {
   if (!FBillede || tekst.isEmpty()) return;
-  const QRect celle(x, y, FTekstTegner->Bredde(FFont, tekst), FTekstTegner->Hojde(FFont, tekst));
+  const std::int64_t bredde = FTekstTegner->Bredde(FFont, tekst), hojde = FTekstTegner->Hojde(FFont, tekst);
+  FPenPos = {int(std::clamp<std::int64_t>(x + bredde, INT_MIN, INT_MAX)), y};
+  // Glyphs may overhang their advance a little (italics).
+  const std::int64_t venstre = std::max<std::int64_t>(std::int64_t(x) - 2, 0);
+  const std::int64_t hojre = std::min<std::int64_t>(std::int64_t(x) + bredde + 2, FBillede->width());
+  const std::int64_t top = std::max<std::int64_t>(y, 0), bund = std::min<std::int64_t>(std::int64_t(y) + hojde, FBillede->height());
+  if (venstre >= hojre || top >= bund) return;
   if (FBrush.Style != bsClear) {
     QPainter p(FBillede);
-    p.fillRect(celle, ColorToQColor(FBrush.Color));
+    p.fillRect(QRect(x, y, int(bredde), int(hojde)), ColorToQColor(FBrush.Color));
   }
   FTekstTegner->Tegn(*FBillede, x, y, FFont, tekst);
-  // Glyphs may overhang their advance a little (italics).
-  Aendret(celle.adjusted(-2, 0, 2, 0));
-  FPenPos = {x + celle.width(), y};
+  Aendret(QRect(int(venstre), int(top), int(hojre - venstre), int(bund - top)));
 }
 
 int TCanvas::TextWidth(const QString& tekst) const { return FTekstTegner->Bredde(FFont, tekst); }

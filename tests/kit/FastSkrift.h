@@ -11,20 +11,22 @@
 
 #include <QPainter>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
+// One text drawn: where, what, in which font colour, underlined or not.
 struct Tegnet {
   int X;
   int Y;
   QString Tekst;
-  int Hojde;  // of the font used
-  bool Understreget;
+  TColor Farve;
+  bool Understreget = false;
   friend bool operator==(const Tegnet&, const Tegnet&) = default;
 };
 
 inline void PrintTo(const Tegnet& t, std::ostream* os) {
-  *os << "(" << t.X << ", " << t.Y << ", '" << t.Tekst.toStdString() << "', h" << t.Hojde << (t.Understreget ? ", u" : "")
-      << ")";
+  *os << "(" << t.X << ", " << t.Y << ", '" << t.Tekst.toStdString() << "', " << ColorToIdent(t.Farve).toStdString()
+      << (t.Understreget ? ", underlined" : "") << ")";
 }
 
 class FastSkrift : public TTekstTegner {
@@ -46,7 +48,7 @@ class FastSkrift : public TTekstTegner {
   }
   int Hojde(const TFont& font, const QString&) const override { return std::abs(font.Height()); }
   void Tegn(QImage& billede, int x, int y, const TFont& font, const QString& tekst) const override {
-    Log.push_back({x, y, tekst, Hojde(font, tekst), font.Style().testFlag(fsUnderline)});
+    Log.push_back({x, y, tekst, font.Color(), font.Style().testFlag(fsUnderline)});
     QPainter p(&billede);
     for (QChar c : tekst) {
       p.fillRect(x, y, Fremfoering(c) - 1, Hojde(font, tekst), ColorToQColor(font.Color()));
