@@ -35,6 +35,7 @@ class Laeser {
     if (!ErAfKlasse(FRod, form.Klasse))
       FormFejl(FKilde, form.Linje,
                QStringLiteral("formen er til en %1, ikke til en %2.").arg(form.Klasse, QLatin1String(FRod->metaObject()->className())));
+    FRod->setObjectName(form.Navn);
     // All objects first, so that references may point forward.
     std::vector<std::pair<QObject*, const TFormObjekt*>> objekter{{FRod, &form}};
     Skab(FRod, form, objekter);

@@ -1,7 +1,8 @@
 #pragma once
 // Applies a form (TFormTekst) to a root object and the objects it holds.
 //
-// The root's class must be the one the form names, or derive from it. Each
+// The root's class must be the one the form names, or derive from it; the
+// root takes the form's name. Each
 // object in the form is found by name among the root's descendants; if there
 // is none, it is created as a child of the object it stands in, provided its
 // class is one of `klasser` (the class needs an invokable constructor taking

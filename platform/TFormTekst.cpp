@@ -98,9 +98,10 @@ class Skanner {
     const auto [slut, fejl] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), v, hex ? 16 : 10);
     const QString vist = (negativ ? QStringLiteral("-") : QString()) + (hex ? QStringLiteral("$") : QString()) +
                          QString::fromStdString(cifre);
-    if (cifre.empty() || fejl != std::errc() || slut != cifre.data() + cifre.size())
-      FormFejl(FKilde, FLinje, QStringLiteral("\"%1\" er ikke et tal.").arg(vist));
-    if (v > std::uint64_t(INT64_MAX)) FormFejl(FKilde, FLinje, QStringLiteral("tallet %1 er for stort.").arg(vist));
+    const bool helt = !cifre.empty() && slut == cifre.data() + cifre.size();
+    if (helt && (fejl == std::errc::result_out_of_range || v > std::uint64_t(INT64_MAX)))
+      FormFejl(FKilde, FLinje, QStringLiteral("tallet %1 er for stort.").arg(vist));
+    if (!helt || fejl != std::errc()) FormFejl(FKilde, FLinje, QStringLiteral("\"%1\" er ikke et tal.").arg(vist));
     s.Tal = negativ ? -std::int64_t(v) : std::int64_t(v);
     return s;
   }
@@ -256,6 +257,7 @@ class Fortolker {
         Frem();
         return v;
       case Symbol::syNavn:
+        if (ErOrd("end") || ErOrd("object")) break;
         v.Art = TFormVaerdi::vaNavn;
         v.Tekst = FSymbol.Tekst;
         Frem();
