@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -60,6 +61,8 @@ struct Placering {
   TAlignLodret lodret;
   int x, y;
 };
+
+inline void PrintTo(const Placering& p, std::ostream* os) { *os << p.navn; }
 
 class PlaceringTest : public TekstTest, public testing::WithParamInterface<Placering> {};
 
@@ -179,6 +182,8 @@ struct Ombrydning {
   std::vector<std::pair<int, const char*>> linjer;  // Y and text of each line drawn
 };
 
+inline void PrintTo(const Ombrydning& p, std::ostream* os) { *os << p.navn; }
+
 class OmbrydningTest : public TekstTest, public testing::WithParamInterface<Ombrydning> {};
 
 TEST_P(OmbrydningTest, BreaksLinesAsDescribed) {
@@ -247,6 +252,8 @@ struct Relief {
   std::function<void(TCompoTekst&)> layout;
   const char* tekst;
 };
+
+inline void PrintTo(const Relief& p, std::ostream* os) { *os << p.navn; }
 
 class ReliefTest : public TekstTest, public testing::WithParamInterface<Relief> {};
 

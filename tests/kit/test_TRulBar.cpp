@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -246,6 +247,8 @@ struct Forvalg {
   int knabberBredde;
   TColor knabberFarve;
 };
+
+inline void PrintTo(const Forvalg& p, std::ostream* os) { *os << "rbType" << int(p.type); }
 
 constexpr TColor Lysgraa = RGBFarve(224, 224, 224);
 constexpr TColor Ingen = clAqua;  // a colour no preset sets: kept

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -206,6 +207,8 @@ struct Ringe {
   const char* forventet;
 };
 
+inline void PrintTo(const Ringe& p, std::ostream* os) { *os << p.navn; }
+
 class RingeTest : public RammeTest, public testing::WithParamInterface<Ringe> {};
 
 TEST_P(RingeTest, GiveTheDescribedSequence) {
@@ -362,6 +365,8 @@ struct Setter {
   int kaldSammeVaerdi;
   int kaldNyVaerdi;
 };
+
+inline void PrintTo(const Setter& p, std::ostream* os) { *os << p.navn; }
 
 const Setter Settere[] = {
     {"Bredde", [](TXRamme& r, bool ny) { r.SetBredde(r.Bredde() + ny); }, 0, 1},

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 namespace {
@@ -165,6 +166,8 @@ struct Fejl {
   int linje;
   const char* besked;
 };
+
+inline void PrintTo(const Fejl& p, std::ostream* os) { *os << p.navn; }
 
 class FormFejlTest : public testing::TestWithParam<Fejl> {};
 
