@@ -13,7 +13,8 @@
 //  - TextOut(X, Y) puts the top-left corner of the text cell at (X, Y) and,
 //    with a solid brush, fills the cell behind the text first; text is
 //    measured and drawn by a TTekstTegner, Qt's fonts unless one is given.
-// Shapes are drawn without antialiasing. Every write is clipped to the image.
+// Shapes are drawn without antialiasing. Every write is clipped to the image,
+// and lines, boxes and text far outside it cost only their visible part.
 // The canvas remembers the bounding box of everything drawn since it was last
 // taken (TagAendret), so a control can show one rectangle per batch.
 

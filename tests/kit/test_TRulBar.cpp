@@ -119,6 +119,10 @@ TEST_F(RulBarTest, UnitsPerStepMustDivideTheRange) {
   Eksempel(7, 4);
   EXPECT_EQ(bar.Frekvens(), 1);
   EXPECT_EQ(G().AntalPos, 7);
+  Eksempel(8, 4);
+  EXPECT_EQ(G().AntalPos, 8);
+  bar.SetFrekvens(3);
+  EXPECT_EQ(bar.Frekvens(), 1) << "3 does not divide 8";
   for (int ingen : {0, -2, INT_MIN}) {
     bar.SetFrekvens(ingen);
     EXPECT_EQ(bar.Frekvens(), 1) << "never a step of no units";
