@@ -109,12 +109,13 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
     return MedHeltal(type, *v);
   }
   switch (type.id()) {
-    case QMetaType::Bool:
-      if (vaerdi.Art == TFormVaerdi::vaNavn && vaerdi.Tekst.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return QVariant(true);
-      if (vaerdi.Art == TFormVaerdi::vaNavn && vaerdi.Tekst.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return QVariant(false);
-      ugyldig();
+    case QMetaType::Bool: {
+      const auto er = [&](const char* ord) {
+        return vaerdi.Art == TFormVaerdi::vaNavn && vaerdi.Tekst.compare(QLatin1String(ord), Qt::CaseInsensitive) == 0;
+      };
+      if (!er("True") && !er("False")) ugyldig();
+      return QVariant(er("True"));
+    }
     case QMetaType::Int: return QVariant(int(heltal(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     case QMetaType::Short: return MedHeltal(type, heltal(std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
     case QMetaType::UChar: return MedHeltal(type, heltal(0, 255));
