@@ -3,6 +3,7 @@
 #include "Billeder.h"
 #include "EFejl.h"
 #include "Haandter.h"
+#include "Filvalg.h"
 #include "TApplication.h"
 #include "TGrundElement.h"
 #include "TPanel.h"
@@ -22,6 +23,18 @@ QString getDokumentmappe(const TMiljoe& miljoe) {
   const QString mappe = miljoe.dokumentmappe();
   if (mappe.isEmpty()) throw EFejl(QStringLiteral("Kunne ikke finde dokumentmappen."));
   return mappe;
+}
+
+// Shows an error of a file operation in the error box here, rather than
+// letting it unwind through Qt's event delivery, which skips Qt's own
+// clean-up on the way.
+template <class Handling>
+void MedFejlboks(Handling handling) {
+  try {
+    handling();
+  } catch (const std::exception& fejl) {
+    TApplication::ShowException(fejl);
+  }
 }
 
 void Vis(QWidget* vindue) {
@@ -182,9 +195,10 @@ void Tmainform::info() {
 
 void Tmainform::infoLitt() { Vis(FInfoLittform); }
 
-void Tmainform::makeStruktur(int) {
+void Tmainform::makeStruktur(int strukturNo) {
   stopTimer();
   if (!univers) nytUnivers();
+  univers->makeStruktur(strukturNo);
   visGeneration();
   univers->setFocus();
 }
@@ -279,6 +293,9 @@ void Tmainform::opstillingGemKnapClick() {
     VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
     return;
   }
+  const QString filnavn = VaelgGemmefil(this);
+  // The window may have closed while the dialog was open.
+  if (!filnavn.isEmpty() && univers) MedFejlboks([&] { univers->GemOpstilling(filnavn); });
 }
 
 void Tmainform::opstillingHentKnapClick() {
@@ -288,6 +305,8 @@ void Tmainform::opstillingHentKnapClick() {
     // Let the new universe be drawn before the file dialog covers it.
     QCoreApplication::processEvents();
   }
+  const QString filnavn = VaelgHentefil(this);
+  if (!filnavn.isEmpty() && univers) MedFejlboks([&] { univers->HentOpstilling(filnavn); });
 }
 
 void Tmainform::LavKontroller() {

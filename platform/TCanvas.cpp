@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 TCanvas::TCanvas(QImage* billede) : FBillede(billede) {}
@@ -57,33 +59,43 @@ void TCanvas::LinjeMedPen(int x0, int y0, int x1, int y1) {
     return;
   }
   if (x0 == x1 && y0 == y1) return;
-  Aendret(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))));
-  const int bredde = FBillede->width();
-  const int hojde = FBillede->height();
-  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int fejl = dx + dy;
-  while (x0 != x1 || y0 != y1) {
-    if (x0 >= 0 && x0 < bredde && y0 >= 0 && y0 < hojde)
-      reinterpret_cast<QRgb*>(FBillede->scanLine(y0))[x0] = farve;
-    const int e2 = 2 * fejl;
-    if (e2 >= dy) {
-      fejl += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      fejl += dx;
-      y0 += sy;
-    }
+  // The pixels of the classic line algorithm in closed form: step m along
+  // the major axis lies floor((2 * minor * m + major) / (2 * major)) steps
+  // along the minor one. Only the steps inside the image are visited, so a
+  // line far longer than the image costs no more than one across it.
+  const std::int64_t dx = std::abs(std::int64_t(x1) - x0), dy = std::abs(std::int64_t(y1) - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  const bool vandret = dx >= dy;
+  const std::int64_t stor = vandret ? dx : dy, lille = vandret ? dy : dx;
+  const int start = vandret ? x0 : y0, retning = vandret ? sx : sy;
+  const int graense = vandret ? FBillede->width() : FBillede->height();
+  // Steps m in [0, stor) whose major coordinate start + retning * m is in [0, graense).
+  std::int64_t fra = retning > 0 ? -std::int64_t(start) : std::int64_t(start) - (graense - 1);
+  std::int64_t til = retning > 0 ? std::int64_t(graense) - start : std::int64_t(start) + 1;
+  fra = std::max<std::int64_t>(fra, 0);
+  til = std::min(til, stor);
+  QRect tegnet;
+  for (std::int64_t m = fra; m < til; ++m) {
+    __extension__ using Heltal128 = __int128;
+    const auto tvaers = std::int64_t((Heltal128(2) * lille * m + stor) / (Heltal128(2) * stor));
+    const std::int64_t langs = std::int64_t(start) + retning * m;
+    const std::int64_t x = vandret ? langs : std::int64_t(x0) + sx * tvaers;
+    const std::int64_t y = vandret ? std::int64_t(y0) + sy * tvaers : langs;
+    if (x < 0 || x >= FBillede->width() || y < 0 || y >= FBillede->height()) continue;
+    reinterpret_cast<QRgb*>(FBillede->scanLine(int(y)))[x] = farve;
+    tegnet |= QRect(int(x), int(y), 1, 1);
   }
+  Aendret(tegnet);
 }
 
 void TCanvas::FillRect(const TRect& r) {
   if (!FBillede || r.Right <= r.Left || r.Bottom <= r.Top) return;
   const QRgb farve = ColorToRGB(FBrush.Color);
-  for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, FBillede->height()); ++y)
-    FyldSpan(y, r.Left, r.Right, farve);
-  Aendret(r.ToQRect());
+  const int top = std::max(r.Top, 0), bund = std::min(r.Bottom, FBillede->height());
+  const int venstre = std::max(r.Left, 0), hojre = std::min(r.Right, FBillede->width());
+  if (top >= bund || venstre >= hojre) return;
+  for (int y = top; y < bund; ++y) FyldSpan(y, venstre, hojre, farve);
+  Aendret(QRect(venstre, top, hojre - venstre, bund - top));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -105,18 +117,22 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Aendret(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-FPen.Width, -FPen.Width, FPen.Width, FPen.Width));
     return;
   }
+  // Only the rows inside the image are visited, however large the box.
+  const int foersteRaekke = std::max(y1 + 1, 0), sidsteRaekke = std::min(y2 - 1, FBillede->height());
   if (FBrush.Style != bsClear) {
     const QRgb fyld = ColorToRGB(FBrush.Color);
-    for (int y = y1 + 1; y < y2 - 1; ++y) FyldSpan(y, x1 + 1, x2 - 1, fyld);
+    for (int y = foersteRaekke; y < sidsteRaekke; ++y) FyldSpan(y, x1 + 1, x2 - 1, fyld);
   }
   const QRgb pen = ColorToRGB(FPen.Color);
   FyldSpan(y1, x1, x2, pen);
   FyldSpan(y2 - 1, x1, x2, pen);
-  for (int y = y1 + 1; y < y2 - 1; ++y) {
+  for (int y = foersteRaekke; y < sidsteRaekke; ++y) {
     FyldSpan(y, x1, x1 + 1, pen);
     FyldSpan(y, x2 - 1, x2, pen);
   }
-  Aendret(QRect(x1, y1, x2 - x1, y2 - y1));
+  const int venstre = std::max(x1, 0), hojre = std::min(x2, FBillede->width());
+  const int top = std::max(y1, 0), bund = std::min(y2, FBillede->height());
+  if (venstre < hojre && top < bund) Aendret(QRect(venstre, top, hojre - venstre, bund - top));
 }
 
 const TCanvas::EllipseMaske& TCanvas::Maske(int bredde, int hojde, bool medPen) {
@@ -197,28 +213,50 @@ void TCanvas::Polygon(std::span<const TPoint> punkter) {
   }
 }
 
+namespace {
+
+class QtTegner final : public TTekstTegner {
+ public:
+  int Bredde(const TFont& font, const QString& tekst) const override {
+    return QFontMetrics(font.ToQFont()).horizontalAdvance(tekst);
+  }
+  int Hojde(const TFont& font, const QString&) const override { return QFontMetrics(font.ToQFont()).height(); }
+  void Tegn(QImage& billede, int x, int y, const TFont& font, const QString& tekst) const override {
+    const QFont qfont = font.ToQFont();
+    QPainter p(&billede);
+    p.setFont(qfont);
+    p.setPen(ColorToQColor(font.Color()));
+    p.drawText(x, y + QFontMetrics(qfont).ascent(), tekst);
+  }
+};
+
+}  // namespace
+
+const TTekstTegner& QtTekstTegner() {
+  static const QtTegner tegner;
+  return tegner;
+}
+
 void TCanvas::TextOut(int x, int y, const QString& tekst) {
   if (!FBillede || tekst.isEmpty()) return;
-  const QFont font = FFont.ToQFont();
-  const QFontMetrics metrik(font);
-  const QRect celle(x, y, metrik.horizontalAdvance(tekst), metrik.height());
-  {
-    QPainter p(FBillede);
-    if (FBrush.Style != bsClear) p.fillRect(celle, ColorToQColor(FBrush.Color));
-    p.setFont(font);
-    p.setPen(ColorToQColor(FFont.Color()));
-    p.drawText(x, y + metrik.ascent(), tekst);
-  }
+  const std::int64_t bredde = FTekstTegner->Bredde(FFont, tekst), hojde = FTekstTegner->Hojde(FFont, tekst);
+  FPenPos = {int(std::clamp<std::int64_t>(x + bredde, INT_MIN, INT_MAX)), y};
   // Glyphs may overhang their advance a little (italics).
-  Aendret(celle.adjusted(-2, 0, 2, 0));
-  FPenPos = {x + celle.width(), y};
+  const std::int64_t venstre = std::max<std::int64_t>(std::int64_t(x) - 2, 0);
+  const std::int64_t hojre = std::min<std::int64_t>(std::int64_t(x) + bredde + 2, FBillede->width());
+  const std::int64_t top = std::max<std::int64_t>(y, 0), bund = std::min<std::int64_t>(std::int64_t(y) + hojde, FBillede->height());
+  if (venstre >= hojre || top >= bund) return;
+  if (FBrush.Style != bsClear) {
+    QPainter p(FBillede);
+    p.fillRect(QRect(x, y, int(bredde), int(hojde)), ColorToQColor(FBrush.Color));
+  }
+  FTekstTegner->Tegn(*FBillede, x, y, FFont, tekst);
+  Aendret(QRect(int(venstre), int(top), int(hojre - venstre), int(bund - top)));
 }
 
-int TCanvas::TextWidth(const QString& tekst) const {
-  return QFontMetrics(FFont.ToQFont()).horizontalAdvance(tekst);
-}
+int TCanvas::TextWidth(const QString& tekst) const { return FTekstTegner->Bredde(FFont, tekst); }
 
-int TCanvas::TextHeight(const QString&) const { return QFontMetrics(FFont.ToQFont()).height(); }
+int TCanvas::TextHeight(const QString& tekst) const { return FTekstTegner->Hojde(FFont, tekst); }
 
 void TCanvas::Draw(int x, int y, const QImage& billede) {
   if (!FBillede || billede.isNull()) return;

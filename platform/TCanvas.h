@@ -11,13 +11,16 @@
 //    with the pen and fills the inside with the brush unless it is bsClear;
 //  - Ellipse is inscribed in the same box as Rectangle;
 //  - TextOut(X, Y) puts the top-left corner of the text cell at (X, Y) and,
-//    with a solid brush, fills the cell behind the text first.
-// Shapes are drawn without antialiasing. Every write is clipped to the image.
+//    with a solid brush, fills the cell behind the text first; text is
+//    measured and drawn by a TTekstTegner, Qt's fonts unless one is given.
+// Shapes are drawn without antialiasing. Every write is clipped to the image,
+// and lines, boxes and text far outside it cost only their visible part.
 // The canvas remembers the bounding box of everything drawn since it was last
 // taken (TagAendret), so a control can show one rectangle per batch.
 
 #include "TColor.h"
 #include "TFont.h"
+#include "TTekstTegner.h"
 #include "Typer.h"
 
 #include <QImage>
@@ -71,6 +74,8 @@ class TCanvas {
   // Filled with the brush and outlined with the pen; the outline closes itself.
   void Polygon(std::span<const TPoint> punkter);
   void TextOut(int x, int y, const QString& tekst);
+  // The drawer must outlive the canvas; nullptr goes back to Qt's fonts.
+  void SetTekstTegner(const TTekstTegner* tegner) { FTekstTegner = tegner ? tegner : &QtTekstTegner(); }
   int TextWidth(const QString& tekst) const;
   int TextHeight(const QString& tekst) const;
   void Draw(int x, int y, const QImage& billede);
@@ -99,6 +104,7 @@ class TCanvas {
   TPen FPen;
   TBrush FBrush;
   TFont FFont;
+  const TTekstTegner* FTekstTegner = &QtTekstTegner();
   TPoint FPenPos;
   QRect FAendret;
   std::map<std::tuple<int, int, bool>, EllipseMaske> FMasker;

@@ -4,6 +4,8 @@
 // RGB only when drawing (ColorToRGB), through the table of the "Jet" look.
 
 #include <QColor>
+#include <QString>
+#include <optional>
 #include <cstdint>
 
 using TColor = std::uint32_t;
@@ -76,3 +78,9 @@ QRgb ColorToRGB(TColor farve);
 inline QColor ColorToQColor(TColor farve) { return QColor::fromRgb(ColorToRGB(farve)); }
 // The plain colour for an RGB value (for reading pixels back as TColor).
 constexpr TColor RGBToColor(QRgb rgb) { return RGBFarve(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+// The colour's name as forms write it ("clLime", "clInfoBk"), or an empty
+// text for a colour without one.
+QString ColorToIdent(TColor farve);
+// The colour a name stands for, if it names one.
+std::optional<TColor> IdentToColor(const QString& navn);

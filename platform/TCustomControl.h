@@ -31,6 +31,18 @@ class TCustomControl : public QWidget {
   // Places and sizes the control; the backing image follows at once, so the
   // control can be drawn before it is shown.
   void SetBounds(int left, int top, int width, int height);
+  // Position and size one at a time, for the properties a form sets.
+  int Left() const { return x(); }
+  void SetLeft(int left) { SetBounds(left, y(), width(), height()); }
+  int Top() const { return y(); }
+  void SetTop(int top) { SetBounds(x(), top, width(), height()); }
+  int Width() const { return width(); }
+  void SetWidth(int bredde) { SetBounds(x(), y(), bredde, height()); }
+  int Height() const { return height(); }
+  void SetHeight(int hojde) { SetBounds(x(), y(), width(), hojde); }
+  // The control's own visibility, whether or not its window is shown.
+  bool Visible() const { return !isHidden(); }
+  void SetVisible(bool synlig) { setVisible(synlig); }
   void Invalidate();
   // A full repaint now: erase with Color() and Paint() into the backing image.
   void Repaint();

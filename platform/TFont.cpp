@@ -14,10 +14,10 @@ QFont TFont::ToQFont() const {
   // A positive height counts the whole text cell; near enough to the
   // character height for the few places that might use it.
   font.setPixelSize(std::max(1, std::abs(FHeight)));
-  font.setBold(FStyle & fsBold);
-  font.setItalic(FStyle & fsItalic);
-  font.setUnderline(FStyle & fsUnderline);
-  font.setStrikeOut(FStyle & fsStrikeOut);
+  font.setBold(FStyle.testFlag(fsBold));
+  font.setItalic(FStyle.testFlag(fsItalic));
+  font.setUnderline(FStyle.testFlag(fsUnderline));
+  font.setStrikeOut(FStyle.testFlag(fsStrikeOut));
   return font;
 }
 

@@ -1,21 +1,32 @@
 #pragma once
 // A font as a plain value: family, height, colour and style. A negative
 // Height is the character height in pixels (Tahoma 8 point = -11), as the
-// designed sizes give it. Copying a font copies its attributes.
+// designed sizes give it. Copying a font copies its attributes. The four
+// attributes are properties, so a form can store a font as a nested value
+// (Font.Name, Font.Height, Font.Color, Font.Style).
 
 #include "TColor.h"
 
 #include <QFont>
+#include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <cstdint>
 
-enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-using TFontStyles = std::uint8_t;
-
 class TFont {
+  Q_GADGET
+  Q_PROPERTY(QString Name READ Name WRITE SetName)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(TFontStyles Style READ Style WRITE SetStyle)
+
  public:
+  enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+  Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+  Q_FLAG(TFontStyles)
+
   TFont() = default;
-  TFont(const QString& name, int height, TColor color = clWindowText, TFontStyles style = 0)
+  TFont(const QString& name, int height, TColor color = clWindowText, TFontStyles style = {})
       : FName(name), FHeight(height), FColor(color), FStyle(style) {}
 
   const QString& Name() const { return FName; }
@@ -32,14 +43,22 @@ class TFont {
 
   QFont ToQFont() const;
 
-  friend bool operator==(const TFont&, const TFont&) = default;
+  friend bool operator==(const TFont& a, const TFont& b) {
+    return a.FName == b.FName && a.FHeight == b.FHeight && a.FColor == b.FColor && a.FStyle == b.FStyle;
+  }
 
  private:
   QString FName = QStringLiteral("Tahoma");
   int FHeight = -11;
   TColor FColor = clWindowText;
-  TFontStyles FStyle = 0;
+  TFontStyles FStyle;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFont::TFontStyles)
+
+using TFontStyle = TFont::TFontStyle;
+using TFontStyles = TFont::TFontStyles;
+using enum TFont::TFontStyle;
 
 // Makes "Tahoma" available: the free Tahoma clone of the Wine fonts when it is
 // installed, else an installed sans serif stands in for it. Call once, after

@@ -4,6 +4,8 @@
 BYG_PAKKER="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-wine"
 TEST_PAKKER="libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick libx11-dev"
 VINDUE_PAKKER="xvfb"
+# Only for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.
+FUZZ_PAKKER="clang libclang-rt-14-dev"
 
 mangler() {
   local pakke

@@ -1,5 +1,10 @@
 #include "TGrundElement.h"
 
+#include "EFejl.h"
+#include "Katalog.h"
+#include "OpstillingsFil.h"
+#include "TApplication.h"
+
 TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
   SetCursor(crHandPoint);
   setFocusPolicy(Qt::ClickFocus);
@@ -154,4 +159,35 @@ void TGrundElement::hentStruktur() {
 
 void TGrundElement::flytStruktur(int retning) {
   FGitter.flytStruktur(retning, [this](int i, int j) { paintFelt(i, j); });
+}
+
+void TGrundElement::makeStruktur(int strukturNo) {
+  initFelter();
+  // Lays out the cells' rectangles, which the commit draws into.
+  Repaint();
+  if (const TStruktur* struktur = Struktur(strukturNo)) {
+    if (!struktur->Passer(FGitter.AntalVandret(), FGitter.AntalLodret())) {
+      ikkeFelterNok();
+      return;
+    }
+    PlacerCeller(FGitter, struktur->celler);
+  }
+  opdaterFelter();
+}
+
+void TGrundElement::ikkeFelterNok() { VisInformation(QStringLiteral("Der er ikke felter nok til strukturen.")); }
+
+void TGrundElement::GemOpstilling(const QString& aFilename) { GemOpstillingsfil(aFilename, SkrivOpstilling(FGitter)); }
+
+void TGrundElement::HentOpstilling(const QString& aFilename) {
+  initFelter();
+  Repaint();
+  const TLaesning laesning = IndlaesOpstilling(FGitter, LaesOpstillingsfil(aFilename));
+  switch (laesning.udfald) {
+    case luLaest: opdaterFelter(); break;
+    case luForStor: ikkeFelterNok(); break;
+    case luIkkeTal:
+    case luUdenforTal:
+    case luUdenfor: throw EFejl(Laesefejl(laesning, aFilename, FGitter.AntalVandret(), FGitter.AntalLodret()));
+  }
 }

@@ -25,6 +25,10 @@ class TGrundElement : public TCustomControl {
   void initFelter();
   bool generationGo();
   QString getGenerationsNo() const { return FGitter.getGenerationsNo(); }
+  // A new universe with catalogue entry strukturNo in it, counter 0. Too
+  // small a universe gets the information box and stays empty at -1; a
+  // number outside the catalogue leaves it empty at 0.
+  void makeStruktur(int strukturNo);
   void setNaturlove(int val1, int val2, int val3) { FGitter.setNaturlove(val1, val2, val3); }
 
   // Appearance. setFeltDim re-measures and empties the grid when the size
@@ -50,6 +54,14 @@ class TGrundElement : public TCustomControl {
   // 0, also when the cell already was so. Points outside the interior do nothing.
   void saetFelt(int i, int j, bool levende);
 
+  // Saves the living cells to a setup file; the universe is not changed.
+  // A failed save raises EFejl and leaves an existing file as it was.
+  void GemOpstilling(const QString& aFilename);
+  // A new universe set up from a setup file, counter 0. A file larger than
+  // the universe gets the information box; a file that cannot be read or is
+  // damaged raises EFejl. Either way the universe stays empty at -1.
+  void HentOpstilling(const QString& aFilename);
+
   const TGitter& Gitter() const { return FGitter; }
   int FeltDim() const { return FFeltDim; }
   bool AnvendEllipse() const { return anvendEllipse; }
@@ -68,6 +80,7 @@ class TGrundElement : public TCustomControl {
   void ElementMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ElementMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void ElementMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ikkeFelterNok();
   void ElementClick(TObject* Sender);
   void ElementKeyDown(TObject* Sender, int& Key, TShiftState Shift);
   // Left draws, right erases, middle leaves the cell alone.

@@ -1,6 +1,9 @@
 #pragma once
-// The universe module: the control and the grid it shows.
+// The universe module: the control, the grid it shows, the structure
+// catalogue and setup files.
 
 #include "Felter.h"
+#include "Katalog.h"
+#include "Opstilling.h"
 #include "TGitter.h"
 #include "TGrundElement.h"

@@ -2,6 +2,7 @@
 // without a universe, the automatic run, the appearance operations and the
 // cell label.
 
+#include "Fildialoger.h"
 #include "TGrundElement.h"
 #include "TProgram.h"
 #include "TestHjaelp.h"
@@ -149,8 +150,10 @@ TEST(MainformUdenUnivers, SavingWithoutAUniverseSaysSoAndLoadingCreatesOne) {
   EXPECT_EQ(bokse.Titler().value(1), QStringLiteral("Information"));
   EXPECT_EQ(main.Univers(), nullptr);
   EXPECT_FALSE(program.infoform.isVisible());
+  Fildialoger dialoger({QString()});
   main.findChild<QPushButton*>(QStringLiteral("opstillingHentKnap"))->click();
   EXPECT_NE(main.Univers(), nullptr);
+  EXPECT_EQ(dialoger.Opsaetninger().size(), 1) << "then the open dialog";
 }
 
 TEST(MainformUdenBruger, WithoutAUserNameTheTitleStaysAndNoOptionsFileIsUsed) {

@@ -74,7 +74,9 @@ QString RigtigtVindue::Xkoer(const QString& program, const QStringList& argument
   return QString::fromUtf8(proces.readAllStandardOutput());
 }
 
-void RigtigtVindue::Start() {
+void RigtigtVindue::Start() { Start(QStringLiteral(CELVARIA_PROGRAM), QStringLiteral("Celvaria$")); }
+
+void RigtigtVindue::Start(const QString& program, const QString& titel, const QStringList& argumenter) {
   QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
   miljoe.insert(QStringLiteral("DISPLAY"), Visning());
   miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -87,9 +89,9 @@ void RigtigtVindue::Start() {
   miljoe.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
   miljoe.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" CELVARIA_LSAN_UNDERTRYK));
   FProgram.setProcessEnvironment(miljoe);
-  FProgram.start(QStringLiteral(CELVARIA_PROGRAM), {});
+  FProgram.start(program, argumenter);
   ASSERT_TRUE(FProgram.waitForStarted(10000));
-  FVindue = FindVindue(QStringLiteral("Celvaria$"));
+  FVindue = FindVindue(titel);
   ASSERT_FALSE(FVindue.isEmpty());
   FKlient = VinduesPosition(FVindue);
   Fokus();

@@ -22,6 +22,9 @@ class RigtigtVindue : public testing::Test {
 
   // Starts the program and waits until its main window is shown.
   void Start();
+  // Starts another program of the project and waits for its window, whose
+  // title matches the pattern.
+  void Start(const QString& program, const QString& titel, const QStringList& argumenter = {});
   // Asks the main window to close, as the window manager's close button does,
   // and waits for the program to end; returns its exit code.
   int Luk();

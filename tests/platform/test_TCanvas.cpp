@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
+
 namespace {
 
 constexpr QRgb Bund = qRgb(255, 255, 255);
@@ -167,6 +170,66 @@ TEST_F(CanvasTest, DrawingOutsideTheImageIsClipped) {
   EXPECT_EQ(billede.pixel(9, 7), Fyld);
 }
 
+// The line algorithm step by step over every pixel of the line, clipped per
+// pixel: what the canvas must match, however it skips the steps outside.
+void LinjeTrinForTrin(QImage& billede, int x0, int y0, int x1, int y1, QRgb farve) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int fejl = dx + dy;
+  while (x0 != x1 || y0 != y1) {
+    if (billede.rect().contains(x0, y0)) billede.setPixel(x0, y0, farve);
+    const int e2 = 2 * fejl;
+    if (e2 >= dy) {
+      fejl += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      fejl += dx;
+      y0 += sy;
+    }
+  }
+}
+
+TEST_F(CanvasTest, LinesMatchTheStepByStepAlgorithmInEveryDirectionAndWhenClipped) {
+  QImage forventet(10, 8, QImage::Format_RGB32);
+  unsigned froe = 12345;
+  const auto tilfaeldig = [&froe](int fra, int til) {
+    froe = froe * 1103515245u + 12345u;
+    return fra + int((froe >> 8) % unsigned(til - fra + 1));
+  };
+  for (int n = 0; n < 3000; ++n) {
+    const int x0 = tilfaeldig(-25, 35), y0 = tilfaeldig(-25, 35), x1 = tilfaeldig(-25, 35), y1 = tilfaeldig(-25, 35);
+    billede.fill(Bund);
+    forventet.fill(Bund);
+    can.MoveTo(x0, y0);
+    can.LineTo(x1, y1);
+    LinjeTrinForTrin(forventet, x0, y0, x1, y1, PenFarve);
+    ASSERT_EQ(billede, forventet) << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+  }
+}
+
+TEST_F(CanvasTest, LinesAndRectanglesFarLargerThanTheImageCostOnlyTheirVisiblePart) {
+  can.MoveTo(INT_MIN, 3);
+  can.LineTo(INT_MAX, 3);
+  can.MoveTo(INT_MIN, INT_MIN);
+  can.LineTo(INT_MAX, INT_MAX);
+  can.Brush().Style = bsClear;
+  can.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  can.Rectangle(-1, 1, INT_MAX, 6);
+  can.Brush().Style = bsSolid;
+  can.FillRect(TRect{INT_MIN, INT_MIN, INT_MAX, 0});
+  EXPECT_EQ(Vis(), Linjer({
+                       "P.........",
+                       "PPPPPPPPPP",
+                       "..P.......",
+                       "PPPPPPPPPP",
+                       "....P.....",
+                       "PPPPPPPPPP",
+                       "......P...",
+                       ".......P..",
+                   }));
+}
+
 TEST_F(CanvasTest, RemembersTheBoundingBoxOfWhatWasDrawn) {
   int varsler = 0;
   can.OnAendring = [&varsler] { ++varsler; };
@@ -177,6 +240,15 @@ TEST_F(CanvasTest, RemembersTheBoundingBoxOfWhatWasDrawn) {
   EXPECT_TRUE(can.TagAendret().isEmpty());
   can.SetPixel(0, 0, clRed);
   EXPECT_EQ(varsler, 2);
+}
+
+TEST(TColorTest, NamedColoursReadAndWriteByName) {
+  EXPECT_EQ(ColorToIdent(clLime), QStringLiteral("clLime"));
+  EXPECT_EQ(ColorToIdent(clInfoBk), QStringLiteral("clInfoBk"));
+  EXPECT_EQ(ColorToIdent(RGBFarve(1, 2, 3)), QString());
+  EXPECT_EQ(IdentToColor(QStringLiteral("clbtnface")), clBtnFace);
+  EXPECT_EQ(IdentToColor(QStringLiteral("clLime")), clLime);
+  EXPECT_FALSE(IdentToColor(QStringLiteral("clLimegreen")).has_value());
 }
 
 TEST(TColorTest, PlainColoursAreBlueGreenRedAndSystemColoursComeFromTheLook) {

@@ -1,0 +1,35 @@
+#include "Filvalg.h"
+
+#include "System.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString& SidsteMappe() {
+  static QString mappe;
+  return mappe;
+}
+
+QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade) {
+  const bool gem = maade == QFileDialog::AcceptSave;
+  QFileDialog dialog(ejer);
+  dialog.setObjectName(gem ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+  dialog.setWindowTitle(gem ? QStringLiteral("Gem som") : QStringLiteral("Åbn"));
+  dialog.setAcceptMode(maade);
+  dialog.setFileMode(gem ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("Celvaria filer (*.clv)")});
+  dialog.setDefaultSuffix(QStringLiteral("clv"));
+  const QString mappe = SidsteMappe().isEmpty() ? DokumentMappe() : SidsteMappe();
+  if (!mappe.isEmpty()) dialog.setDirectory(mappe);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString fil = dialog.selectedFiles().constFirst();
+  SidsteMappe() = QFileInfo(fil).absolutePath();
+  return fil;
+}
+
+}  // namespace
+
+QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave); }
+QString VaelgHentefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptOpen); }

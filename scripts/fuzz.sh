@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs the
+# setup-file fuzzer. Usage: scripts/fuzz.sh [seconds] [more libFuzzer options]
+# (default 300 seconds). New interesting inputs go to build-fuzz/korpus;
+# a crashing input is written to build-fuzz/crash-* and the run stops.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/pakker.sh
+
+installer $BYG_PAKKER $FUZZ_PAKKER
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCELVARIA_FUZZ=ON -DCELVARIA_TESTS=OFF -DCELVARIA_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target fuzz_opstilling
+
+sekunder=${1:-300}
+shift || true
+mkdir -p build-fuzz/korpus
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+exec build-fuzz/fuzz/fuzz_opstilling -max_total_time="$sekunder" -max_len=4096 \
+  -dict=fuzz/opstilling.dict -artifact_prefix=build-fuzz/ "$@" \
+  build-fuzz/korpus fuzz/corpus/opstilling

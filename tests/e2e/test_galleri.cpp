@@ -1,0 +1,48 @@
+// The kit gallery in a real window: the screen shows exactly the picture the
+// kit drew, and its scroll bars answer the mouse.
+
+#include "RigtigtVindue.h"
+#include "TColor.h"
+
+#include <QProcess>
+
+namespace {
+
+using Galleri = RigtigtVindue;
+
+TEST_F(Galleri, ShowsTheKitAsDrawnAndItsScrollBarsAnswerTheMouse) {
+  // The same picture, drawn without a screen.
+  const QString fil = Hjem() + QStringLiteral("/galleri.png");
+  QProcess tegning;
+  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+  miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  tegning.setProcessEnvironment(miljoe);
+  tegning.start(QStringLiteral(CELVARIA_GALLERI), {QStringLiteral("--gem"), fil});
+  ASSERT_TRUE(tegning.waitForFinished(60000));
+  ASSERT_EQ(tegning.exitCode(), 0);
+  const QImage tegnet = QImage(fil).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(tegnet.size(), QSize(1000, 680));
+
+  Start(QStringLiteral(CELVARIA_GALLERI), QStringLiteral("^Komponentgalleri$"));
+  QImage skaerm = Skaermbillede();
+  int forskellige = 0;
+  for (int y = 0; y < tegnet.height(); ++y)
+    for (int x = 0; x < tegnet.width(); ++x) forskellige += Farve(skaerm, {x, y}) != (tegnet.pixel(x, y) | 0xFF000000u);
+  EXPECT_EQ(forskellige, 0) << "pixels on the screen that differ from the kit's drawing";
+
+  // The first bar (rbType1, 10 steps of 15.2 pixels from y = 444) stands at
+  // step 2; a click on its lower button moves the knob to step 3.
+  const QRgb lys = ColorToRGB(clBtnHighlight), baand = qRgb(224, 224, 224);
+  EXPECT_EQ(Farve(skaerm, {36, 474}), lys) << "the knob's top edge at step 2";
+  Klik({36, 620});
+  skaerm = Skaermbillede();
+  EXPECT_EQ(Farve(skaerm, {36, 474}), baand);
+  EXPECT_EQ(Farve(skaerm, {36, 489}), lys) << "the knob's top edge at step 3";
+
+  EXPECT_EQ(Luk(), 0);
+  const QString fejl = Fejludskrift();
+  EXPECT_FALSE(fejl.contains(QLatin1String("Sanitizer"))) << fejl.toStdString();
+  EXPECT_FALSE(fejl.contains(QLatin1String("runtime error"))) << fejl.toStdString();
+}
+
+}  // namespace

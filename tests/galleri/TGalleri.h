@@ -1,0 +1,42 @@
+#pragma once
+// The kit gallery: one control that shows every frame kind, the text
+// layouts and the scroll-bar presets, drawn by the kit itself, so the kit
+// can be looked at in a real window. The scroll bars answer the mouse.
+
+#include "CompoTekst.h"
+#include "TCustomControl.h"
+
+#include <memory>
+#include <vector>
+
+class TGalleri : public TCustomControl {
+  Q_OBJECT
+
+ public:
+  explicit TGalleri(QWidget* parent = nullptr);
+  ~TGalleri() override;
+
+ protected:
+  void Paint() override;
+
+ private:
+  struct Bar {
+    std::unique_ptr<TRulBar> bar;
+    TRect R;
+    int antal;
+  };
+
+  void Overskrift(int x, int y, const QString& tekst);
+  void Etiket(const TRect& r, const QString& tekst);
+  void Rammer(int y);
+  void Tekster(int y);
+  void Rulleskakter(int y);
+  TRulBar* Ramt(int X, int Y);
+
+  TXRamme FRamme;
+  TXRamme FBaggrund;
+  TCompoTekst FTekst;
+  TFont FEtiketFont{QStringLiteral("Tahoma"), -11, clBlack};
+  std::vector<Bar> FBarer;
+  TRulBar* FAktivBar = nullptr;
+};

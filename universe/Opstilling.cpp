@@ -1,0 +1,122 @@
+#include "Opstilling.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+// Hands out the lines of a text: each ends at LF, every CR is dropped, and
+// the text ends where its bytes end.
+class TLinjer {
+ public:
+  explicit TLinjer(std::string_view tekst) : FTekst(tekst) {}
+
+  bool Flere() const { return FPos < FTekst.size(); }
+  std::size_t Nummer() const { return FNummer; }
+
+  // The next line; past the end an empty one, as a missing size line reads.
+  std::string Naeste() {
+    ++FNummer;
+    std::string linje;
+    while (FPos < FTekst.size()) {
+      const char tegn = FTekst[FPos++];
+      if (tegn == '\n') break;
+      if (tegn != '\r') linje += tegn;
+    }
+    return linje;
+  }
+
+ private:
+  std::string_view FTekst;
+  std::size_t FPos = 0;
+  std::size_t FNummer = 0;
+};
+
+// A strict decimal integer: an optional minus sign and digits, nothing else.
+TLaesUdfald Tal(std::string_view tekst, int& tal) {
+  const char* slut = tekst.data() + tekst.size();
+  const auto [rest, fejl] = std::from_chars(tekst.data(), slut, tal);
+  if (fejl == std::errc::result_out_of_range && rest == slut) return luUdenforTal;
+  if (fejl != std::errc() || rest != slut) return luIkkeTal;
+  return luLaest;
+}
+
+TLaesning Fejl(TLaesUdfald udfald, std::size_t linje, std::string tekst) {
+  TLaesning l;
+  l.udfald = udfald;
+  l.linje = linje;
+  l.tekst = std::move(tekst);
+  return l;
+}
+
+}  // namespace
+
+TLaesning LaesOpstilling(std::string_view tekst, int antalVandret, int antalLodret) {
+  TLinjer linjer(tekst);
+  TLaesning resultat;
+  for (int* stoerrelse : {&resultat.antalVandret, &resultat.antalLodret}) {
+    std::string linje = linjer.Naeste();
+    if (const TLaesUdfald u = Tal(linje, *stoerrelse); u != luLaest) return Fejl(u, linjer.Nummer(), std::move(linje));
+  }
+  if (resultat.antalVandret > antalVandret || resultat.antalLodret > antalLodret) {
+    resultat.udfald = luForStor;
+    return resultat;
+  }
+
+  while (linjer.Flere()) {
+    const std::string linje = linjer.Naeste();
+    const std::size_t komma = linje.find(',');
+    const std::string kolonneTekst = linje.substr(0, komma);
+    std::string raekkeTekst;
+    if (komma != std::string::npos)
+      for (std::size_t k = komma + 1; k < linje.size(); ++k)
+        if (linje[k] != ',') raekkeTekst += linje[k];
+
+    TCelle celle;
+    if (const TLaesUdfald u = Tal(kolonneTekst, celle.kolonne); u != luLaest)
+      return Fejl(u, linjer.Nummer(), kolonneTekst);
+    if (const TLaesUdfald u = Tal(raekkeTekst, celle.raekke); u != luLaest)
+      return Fejl(u, linjer.Nummer(), raekkeTekst);
+    if (celle.kolonne < 1 || celle.kolonne > antalVandret || celle.raekke < 1 || celle.raekke > antalLodret) {
+      TLaesning fejl = Fejl(luUdenfor, linjer.Nummer(), linje);
+      fejl.celle = celle;
+      return fejl;
+    }
+    resultat.celler.push_back(celle);
+  }
+  return resultat;
+}
+
+TLaesning IndlaesOpstilling(TGitter& gitter, std::string_view tekst) {
+  TLaesning laesning = LaesOpstilling(tekst, gitter.AntalVandret(), gitter.AntalLodret());
+  if (laesning.udfald == luLaest) PlacerCeller(gitter, laesning.celler);
+  return laesning;
+}
+
+void PlacerCeller(TGitter& gitter, std::span<const TCelle> celler) {
+  for (const TCelle& c : celler)
+    if (gitter.ErInde(c.kolonne, c.raekke)) gitter.FeltR()(c.kolonne, c.raekke).lagerID = 1;
+}
+
+std::string SkrivOpstilling(const TGitter& gitter) {
+  std::string tekst;
+  const auto skriv = [&tekst](int tal) {
+    char buffer[16];
+    tekst.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, tal).ptr);
+  };
+  skriv(gitter.AntalVandret());
+  tekst += "\r\n";
+  skriv(gitter.AntalLodret());
+  tekst += "\r\n";
+  for (int i = 1; i <= gitter.AntalVandret(); ++i) {
+    const Felter* kolonne = gitter.FeltR().Kolonne(i);
+    for (int j = 1; j <= gitter.AntalLodret(); ++j)
+      if (kolonne[j].lagerID == 1) {
+        skriv(i);
+        tekst += ',';
+        skriv(j);
+        tekst += "\r\n";
+      }
+  }
+  return tekst;
+}
