@@ -1,44 +1,19 @@
 #include "Opstilling.h"
 
+#include "Tekstlinjer.h"
+
 #include <charconv>
-#include <system_error>
 
 namespace {
 
-// Hands out the lines of a text: each ends at LF, every CR is dropped, and
-// the text ends where its bytes end.
-class TLinjer {
- public:
-  explicit TLinjer(std::string_view tekst) : FTekst(tekst) {}
-
-  bool Flere() const { return FPos < FTekst.size(); }
-  std::size_t Nummer() const { return FNummer; }
-
-  // The next line; past the end an empty one, as a missing size line reads.
-  std::string Naeste() {
-    ++FNummer;
-    std::string linje;
-    while (FPos < FTekst.size()) {
-      const char tegn = FTekst[FPos++];
-      if (tegn == '\n') break;
-      if (tegn != '\r') linje += tegn;
-    }
-    return linje;
-  }
-
- private:
-  std::string_view FTekst;
-  std::size_t FPos = 0;
-  std::size_t FNummer = 0;
-};
-
-// A strict decimal integer: an optional minus sign and digits, nothing else.
+// A strict decimal integer as a reading outcome.
 TLaesUdfald Tal(std::string_view tekst, int& tal) {
-  const char* slut = tekst.data() + tekst.size();
-  const auto [rest, fejl] = std::from_chars(tekst.data(), slut, tal);
-  if (fejl == std::errc::result_out_of_range && rest == slut) return luUdenforTal;
-  if (fejl != std::errc() || rest != slut) return luIkkeTal;
-  return luLaest;
+  switch (LaesHeltal(tekst, tal)) {
+    case THeltal::Laest: return luLaest;
+    case THeltal::ForStort: return luUdenforTal;
+    case THeltal::IkkeTal: break;
+  }
+  return luIkkeTal;
 }
 
 TLaesning Fejl(TLaesUdfald udfald, std::size_t linje, std::string tekst) {
@@ -52,7 +27,7 @@ TLaesning Fejl(TLaesUdfald udfald, std::size_t linje, std::string tekst) {
 }  // namespace
 
 TLaesning LaesOpstilling(std::string_view tekst, int antalVandret, int antalLodret) {
-  TLinjer linjer(tekst);
+  TTekstLinjer linjer(tekst);
   TLaesning resultat;
   for (int* stoerrelse : {&resultat.antalVandret, &resultat.antalLodret}) {
     std::string linje = linjer.Naeste();

@@ -1,6 +1,7 @@
 #include "TGrundElement.h"
 
 #include "EFejl.h"
+#include "Filer.h"
 #include "Katalog.h"
 #include "OpstillingsFil.h"
 #include "TApplication.h"
@@ -177,12 +178,12 @@ void TGrundElement::makeStruktur(int strukturNo) {
 
 void TGrundElement::ikkeFelterNok() { VisInformation(QStringLiteral("Der er ikke felter nok til strukturen.")); }
 
-void TGrundElement::GemOpstilling(const QString& aFilename) { GemOpstillingsfil(aFilename, SkrivOpstilling(FGitter)); }
+void TGrundElement::GemOpstilling(const QString& aFilename) { GemFil(aFilename, SkrivOpstilling(FGitter)); }
 
 void TGrundElement::HentOpstilling(const QString& aFilename) {
   initFelter();
   Repaint();
-  const TLaesning laesning = IndlaesOpstilling(FGitter, LaesOpstillingsfil(aFilename));
+  const TLaesning laesning = IndlaesOpstilling(FGitter, LaesFil(aFilename));
   switch (laesning.udfald) {
     case luLaest: opdaterFelter(); break;
     case luForStor: ikkeFelterNok(); break;

@@ -1,0 +1,12 @@
+#pragma once
+// Whole files in and out. Saving writes to a temporary file beside the
+// target and renames it over the target only when everything was written,
+// so a failed save leaves the old file as it was. Every failure raises EFejl
+// naming the file.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+std::string LaesFil(const QString& filnavn);
+void GemFil(const QString& filnavn, std::string_view indhold);
