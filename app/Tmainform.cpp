@@ -11,30 +11,24 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
 namespace {
 
-QString getBrugernavn(const TMiljoe& miljoe) { return miljoe.brugernavn(); }
+// As the system's query with a buffer of 255 characters, the terminator
+// included: a longer name does not fit and counts as none.
+QString getBrugernavn(const TMiljoe& miljoe) {
+  const QString navn = miljoe.brugernavn();
+  return navn.size() < 255 ? navn : QString();
+}
 
 QString getDokumentmappe(const TMiljoe& miljoe) {
   const QString mappe = miljoe.dokumentmappe();
   if (mappe.isEmpty()) throw EFejl(QStringLiteral("Kunne ikke finde dokumentmappen."));
   return mappe;
-}
-
-// Shows an error of a file operation in the error box here, rather than
-// letting it unwind through Qt's event delivery, which skips Qt's own
-// clean-up on the way.
-template <class Handling>
-void MedFejlboks(Handling handling) {
-  try {
-    handling();
-  } catch (const std::exception& fejl) {
-    TApplication::ShowException(fejl);
-  }
 }
 
 void Vis(QWidget* vindue) {
@@ -96,12 +90,13 @@ void Tmainform::FormCreate() {
 
 void Tmainform::showEvent(QShowEvent* event) {
   TForm::showEvent(event);
-  FormShow();
+  KoerHaandter([this] { FormShow(); });
 }
 
 void Tmainform::FormShow() {
   if (!opstart) return;
   opstart = false;
+  if (QFileInfo::exists(optFilnavn)) hentOptioner();
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
@@ -114,6 +109,8 @@ void Tmainform::FormClose() {
   if (Timer.Enabled()) Timer.SetEnabled(false);
   delete univers;
   univers = nullptr;
+  // A file that cannot be written is reported; the program ends all the same.
+  if (!optFilnavn.isEmpty()) KoerHaandter([this] { gemOptioner(); });
 }
 
 void Tmainform::resizeEvent(QResizeEvent* event) {
@@ -295,7 +292,7 @@ void Tmainform::opstillingGemKnapClick() {
   }
   const QString filnavn = VaelgGemmefil(this);
   // The window may have closed while the dialog was open.
-  if (!filnavn.isEmpty() && univers) MedFejlboks([&] { univers->GemOpstilling(filnavn); });
+  if (!filnavn.isEmpty() && univers) univers->GemOpstilling(filnavn);
 }
 
 void Tmainform::opstillingHentKnapClick() {
@@ -306,7 +303,7 @@ void Tmainform::opstillingHentKnapClick() {
     QCoreApplication::processEvents();
   }
   const QString filnavn = VaelgHentefil(this);
-  if (!filnavn.isEmpty() && univers) MedFejlboks([&] { univers->HentOpstilling(filnavn); });
+  if (!filnavn.isEmpty() && univers) univers->HentOpstilling(filnavn);
 }
 
 void Tmainform::LavKontroller() {

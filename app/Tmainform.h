@@ -71,6 +71,8 @@ class Tmainform : public TForm {
   void FormCreate();
   void FormShow();
   void FormClose();
+  void hentOptioner();
+  void gemOptioner();
   void nytUnivers();
   bool kraevUnivers();
   void visGeneration();

@@ -10,3 +10,9 @@
 
 std::string LaesFil(const QString& filnavn);
 void GemFil(const QString& filnavn, std::string_view indhold);
+
+// A text read from a file as the user can read it in a message: control
+// characters shown as '?', and a long text cut short.
+QString VistTekst(std::string_view tekst);
+// A file's name as the user's system writes it.
+QString VistFilnavn(const QString& filnavn);

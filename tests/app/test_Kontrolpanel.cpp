@@ -1,6 +1,7 @@
 // The dialogs at work through the main window: colours, size, shape and
 // outlines from the insert-structure dialog, the laws from the laws dialog.
 
+#include "AppHjaelp.h"
 #include "TFarveBoks.h"
 #include "TGrundElement.h"
 #include "TProgram.h"
@@ -17,7 +18,7 @@ namespace {
 
 class KontrolpanelTest : public testing::Test {
  protected:
-  KontrolpanelTest() : program(TMiljoe{[] { return QStringLiteral("bruger"); }, [] { return QDir::tempPath(); }}) {
+  KontrolpanelTest() : program(dokumenter.Miljoe()) {
     program.mainform.show();
     program.strukturform.show();
   }
@@ -27,6 +28,7 @@ class KontrolpanelTest : public testing::Test {
   Tstrukturform& dialog() { return program.strukturform; }
   QRgb Pixel(int x, int y) { return univers().Billede().pixel(x, y) | 0xFF000000u; }
 
+  Dokumenter dokumenter;
   TProgram program;
 };
 

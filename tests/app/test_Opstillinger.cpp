@@ -1,6 +1,7 @@
 // The main window's structure insert and its lower "Gem" and "Hent":
 // the label, the focus, the file dialogs and the error box.
 
+#include "AppHjaelp.h"
 #include "Fildialoger.h"
 #include "Katalog.h"
 #include "TGrundElement.h"
@@ -19,7 +20,7 @@ namespace {
 class OpstillingerTest : public testing::Test {
  protected:
   OpstillingerTest()
-      : program(TMiljoe{[] { return QStringLiteral("bruger"); }, [] { return QDir::tempPath(); }}) {
+      : program(dokumenter.Miljoe()) {
     program.mainform.show();
   }
 
@@ -47,6 +48,7 @@ class OpstillingerTest : public testing::Test {
   }
 
   QTemporaryDir mappe;
+  Dokumenter dokumenter;
   TProgram program;
 };
 

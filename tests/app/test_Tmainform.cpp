@@ -3,6 +3,7 @@
 // cell label.
 
 #include "Fildialoger.h"
+#include "AppHjaelp.h"
 #include "TGrundElement.h"
 #include "TProgram.h"
 #include "TestHjaelp.h"
@@ -17,13 +18,9 @@
 
 namespace {
 
-TMiljoe Miljoe(const QString& navn, const QString& mappe) {
-  return TMiljoe{[navn] { return navn; }, [mappe] { return mappe; }};
-}
-
 class MainformTest : public testing::Test {
  protected:
-  MainformTest() : program(Miljoe(QStringLiteral("bruger"), QDir::tempPath())) {
+  MainformTest() : program(dokumenter.Miljoe()) {
     program.mainform.show();
   }
 
@@ -43,13 +40,14 @@ class MainformTest : public testing::Test {
   bool Vent(const std::function<bool()>& betingelse) { return QTest::qWaitFor(betingelse, 5000); }
   void Mus(QEvent::Type type, Qt::MouseButton knap, QPoint p) { SendMus(&univers(), type, knap, p); }
 
+  Dokumenter dokumenter;
   TProgram program;
 };
 
 TEST_F(MainformTest, OpensWithTheDesignedClientAreaAndTheUserInTheTitle) {
   EXPECT_EQ(main().size(), QSize(724, 561));
   EXPECT_EQ(main().windowTitle(), QStringLiteral("bruger: Celvaria"));
-  EXPECT_EQ(main().OptFilnavn(), QDir(QDir::tempPath()).filePath(QStringLiteral("Celvaria.txt")));
+  EXPECT_EQ(main().OptFilnavn(), dokumenter.Optionsfil());
   EXPECT_EQ(univers().Gitter().AntalVandret(), 45);
   EXPECT_EQ(univers().Gitter().AntalLodret(), 31);
   EXPECT_EQ(main().AktivIndex(), 17);
@@ -157,7 +155,8 @@ TEST(MainformUdenUnivers, SavingWithoutAUniverseSaysSoAndLoadingCreatesOne) {
 }
 
 TEST(MainformUdenBruger, WithoutAUserNameTheTitleStaysAndNoOptionsFileIsUsed) {
-  TProgram program(Miljoe(QString(), QDir::tempPath()));
+  Dokumenter dokumenter;
+  TProgram program(dokumenter.Miljoe(QString()));
   EXPECT_EQ(program.mainform.windowTitle(), QStringLiteral("Celvaria"));
   EXPECT_EQ(program.mainform.OptFilnavn(), QString());
   EXPECT_NE(program.mainform.Univers(), nullptr);
