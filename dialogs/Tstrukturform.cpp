@@ -106,6 +106,7 @@ void Tstrukturform::LavListe() {
   strukturListe->setSelectionMode(QAbstractItemView::SingleSelection);
   strukturListe->setWordWrap(false);
   strukturListe->horizontalHeader()->setStretchLastSection(true);
+  strukturListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   strukturListe->setColumnWidth(0, 60);
   strukturListe->setColumnWidth(1, 120);
   strukturListe->setColumnWidth(2, 132);

@@ -6,29 +6,65 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
+namespace {
+
+// Why a file operation failed, in the user's language: the common causes by
+// the system's error number, taken right after the failing call; Qt's own
+// text for anything else.
+QString Aarsag(int fejlnr, const QFileDevice& fil) {
+  switch (fejlnr) {
+    case ENOENT: return QStringLiteral("filen eller mappen findes ikke");
+    case ENOTDIR: return QStringLiteral("en del af stien er ikke en mappe");
+    case EISDIR: return QStringLiteral("det er en mappe");
+    case EACCES:
+    case EPERM: return QStringLiteral("adgang nægtet");
+    case EROFS: return QStringLiteral("drevet er skrivebeskyttet");
+    case ENOSPC: return QStringLiteral("der er ikke mere plads på drevet");
+    case EDQUOT: return QStringLiteral("der er ikke mere plads i din kvote på drevet");
+    case EFBIG: return QStringLiteral("filen bliver for stor");
+    case ENAMETOOLONG: return QStringLiteral("navnet er for langt");
+    case EIO: return QStringLiteral("drevet kunne ikke læses eller skrives");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("for mange filer er åbne");
+    default: return fil.errorString();
+  }
+}
+
+}  // namespace
+
 QString VistFilnavn(const QString& filnavn) { return QDir::toNativeSeparators(filnavn); }
 
 std::string LaesFil(const QString& filnavn) {
   QFile fil(filnavn);
-  if (!fil.open(QIODevice::ReadOnly))
-    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2").arg(VistFilnavn(filnavn), fil.errorString()));
+  errno = 0;
+  if (!fil.open(QIODevice::ReadOnly)) {
+    const int fejlnr = errno;
+    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2.").arg(VistFilnavn(filnavn), Aarsag(fejlnr, fil)));
+  }
   const QByteArray indhold = fil.readAll();
-  if (fil.error() != QFileDevice::NoError)
-    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2").arg(VistFilnavn(filnavn), fil.errorString()));
+  if (fil.error() != QFileDevice::NoError) {
+    const int fejlnr = errno;
+    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2.").arg(VistFilnavn(filnavn), Aarsag(fejlnr, fil)));
+  }
   return indhold.toStdString();
 }
 
 void GemFil(const QString& filnavn, std::string_view tekst) {
   QSaveFile fil(filnavn);
   const auto fejl = [&fil, &filnavn] {
-    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2").arg(VistFilnavn(filnavn), fil.errorString()));
+    const int fejlnr = errno;
+    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(VistFilnavn(filnavn), Aarsag(fejlnr, fil)));
   };
   // Unbuffered, so that every write reports its own failure: a buffered
   // write that fails while commit() flushes is not noticed by commit(),
   // which would then put a cut-off file in place of the old one.
+  errno = 0;
   if (!fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fejl();
   // A short write (a full disk) is followed by another, which reports why.
   for (std::size_t skrevet = 0; skrevet < tekst.size();) {
+    errno = 0;
     const qint64 n = fil.write(tekst.data() + skrevet, qint64(tekst.size() - skrevet));
     if (n <= 0) {
       const EFejl f = fejl();
@@ -37,6 +73,7 @@ void GemFil(const QString& filnavn, std::string_view tekst) {
     }
     skrevet += std::size_t(n);
   }
+  errno = 0;
   if (!fil.commit()) throw fejl();
 }
 

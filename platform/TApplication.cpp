@@ -3,11 +3,18 @@
 #include "EFejl.h"
 #include "TFont.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Celvaria"));
   RegistrerSkrifttyper();
+  // Qt's own texts (the file dialogs, the buttons of the message boxes) in
+  // Danish like the rest of the program, when the translations are installed.
+  auto* oversaettelse = new QTranslator(this);
+  if (oversaettelse->load(QStringLiteral("qtbase_da"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(oversaettelse);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

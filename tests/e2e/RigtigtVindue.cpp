@@ -129,10 +129,13 @@ void RigtigtVindue::Tast(const QString& tastNavn) {
   QThread::msleep(150);
 }
 
-void RigtigtVindue::Klik(QPoint klientPunkt, int knap) {
-  const QPoint p = FKlient + klientPunkt;
-  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                                    QString::number(p.y()), QStringLiteral("click"), QString::number(knap)});
+void RigtigtVindue::Klik(QPoint klientPunkt, int knap) { KlikSkaerm(FKlient + klientPunkt, knap); }
+
+void RigtigtVindue::KlikSkaerm(QPoint p, int knap, int antal) {
+  Xkoer(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y()),
+         QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(antal), QStringLiteral("--delay"),
+         QStringLiteral("80"), QString::number(knap)});
   QThread::msleep(150);
 }
 

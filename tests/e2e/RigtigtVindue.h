@@ -43,6 +43,8 @@ class RigtigtVindue : public testing::Test {
   void Tast(const QString& tastNavn);        // one key by its X name, e.g. "Return"
   // A click at a point of the main window's client area; knap 1 left, 3 right.
   void Klik(QPoint klientPunkt, int knap = 1);
+  // Clicks (antal 2: a double-click) at a point of the screen.
+  void KlikSkaerm(QPoint skaermPunkt, int knap = 1, int antal = 1);
   void Traek(QPoint fra, QPoint til, int knap);
   QImage Skaermbillede();
   // The colour of a point of the main window's client area on a fresh screenshot.
