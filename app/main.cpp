@@ -1,10 +1,15 @@
+#include "Ikon.h"
 #include "JetStil.h"
 #include "TApplication.h"
 #include "TProgram.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
   AnvendJetStil(app);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(CelvariaIkon())));
   // Closing the main window ends the program, even with a dialog still open.
   QApplication::setQuitOnLastWindowClosed(false);
   TProgram program;
