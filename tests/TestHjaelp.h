@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the test programs.
 
+#include "Typer.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <ostream>
 
 // Answers every modal message box that opens while it lives with its default
 // button, and remembers the texts, so tests can check what the user was told.
@@ -71,6 +74,11 @@ inline void SendMus(QWidget* modtager, QEvent::Type type, Qt::MouseButton knap, 
   QMouseEvent e(type, QPointF(p), QPointF(modtager->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : knap,
                 holdt, Qt::NoModifier);
   QApplication::sendEvent(modtager, &e);
+}
+
+// Rectangles print as their four edges.
+inline void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
 
 // gtest prints QStrings as text.

@@ -1,14 +1,10 @@
 #include "OpstillingsFil.h"
 
-#include "EFejl.h"
-
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include "Filer.h"
 
 namespace {
 
-QString Navn(const QString& filnavn) { return QDir::toNativeSeparators(filnavn); }
+QString Navn(const QString& filnavn) { return Filer::Vist(filnavn); }
 
 // A text from the file as the user can read it in a message: control
 // characters shown as '?', and a long text cut short.
@@ -25,36 +21,10 @@ QString Vist(const std::string& tekst) {
 
 }  // namespace
 
-std::string LaesOpstillingsfil(const QString& filnavn) {
-  QFile fil(filnavn);
-  if (!fil.open(QIODevice::ReadOnly))
-    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2").arg(Navn(filnavn), fil.errorString()));
-  const QByteArray indhold = fil.readAll();
-  if (fil.error() != QFileDevice::NoError)
-    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2").arg(Navn(filnavn), fil.errorString()));
-  return indhold.toStdString();
-}
+std::string LaesOpstillingsfil(const QString& filnavn) { return Filer::Laes(filnavn).toStdString(); }
 
 void GemOpstillingsfil(const QString& filnavn, std::string_view tekst) {
-  QSaveFile fil(filnavn);
-  const auto fejl = [&fil, &filnavn] {
-    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2").arg(Navn(filnavn), fil.errorString()));
-  };
-  // Unbuffered, so that every write reports its own failure: a buffered
-  // write that fails while commit() flushes is not noticed by commit(),
-  // which would then put a cut-off file in place of the old one.
-  if (!fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fejl();
-  // A short write (a full disk) is followed by another, which reports why.
-  for (std::size_t skrevet = 0; skrevet < tekst.size();) {
-    const qint64 n = fil.write(tekst.data() + skrevet, qint64(tekst.size() - skrevet));
-    if (n <= 0) {
-      const EFejl f = fejl();
-      fil.cancelWriting();
-      throw f;
-    }
-    skrevet += std::size_t(n);
-  }
-  if (!fil.commit()) throw fejl();
+  Filer::GemAtomisk(filnavn, QByteArrayView(tekst.data(), qsizetype(tekst.size())));
 }
 
 QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, int antalLodret) {

@@ -1,0 +1,23 @@
+#pragma once
+// Whole files read and written safely. Every failure raises EFejl naming
+// the file (in the platform's own spelling) and telling why.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace Filer {
+
+// The name of a file as the user's system writes it, for messages.
+QString Vist(const QString& filnavn);
+
+// The file's bytes. A file larger than maks bytes is refused before it is
+// read, so a damaged name or a wrong file cannot fill the memory.
+QByteArray Laes(const QString& filnavn, qint64 maks = qint64(1) << 30);
+
+// Writes the bytes to a temporary file beside the target and renames it
+// over the target only when all of them were written; a failure leaves an
+// existing file as it was and no temporary file behind.
+void GemAtomisk(const QString& filnavn, QByteArrayView data);
+
+}  // namespace Filer
