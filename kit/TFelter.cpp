@@ -6,6 +6,8 @@
 
 using Heltal::Klem;
 
+namespace Kit {
+
 // The grid's hold on its scroll bar's events; recognisable in the bar, so the
 // grid lets go of them only while they are still its own.
 struct TFelter::RulForbindelse {
@@ -251,3 +253,5 @@ void TFelter::Paint() {
     FRulBar->Paint();
   }
 }
+
+}  // namespace Kit

@@ -22,6 +22,9 @@
 // operations. The frame painter is owned; the scroll bar is only referred
 // to: the grid takes its OnChange and OnInterval while it uses it, and a bar
 // that is destroyed is simply gone. Indices that name no field are ignored.
+//
+// The grid and its records live in namespace Kit: the universe has a grid
+// of the same name, and both are linked into the program.
 
 #include "KitTyper.h"
 #include "TPropVar.h"
@@ -31,6 +34,8 @@
 #include <QPointer>
 #include <cstdint>
 #include <vector>
+
+namespace Kit {
 
 // One field: its place, its state and what its owner keeps with it.
 struct TFelt {
@@ -125,3 +130,9 @@ class TFelter : public TPropVar {
   bool FAlleOppe = false;
   QPointer<TRulBar> FRulBar;
 };
+
+}  // namespace Kit
+
+using Kit::TFelt;
+using Kit::TFeltArray;
+using Kit::TFelter;

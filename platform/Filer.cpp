@@ -16,7 +16,7 @@ QByteArray Laes(const QString& filnavn, qint64 maks) {
     throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2").arg(Vist(filnavn), fil.errorString()));
   if (fil.size() > maks)
     throw EFejl(QStringLiteral("Filen \"%1\" er for stor (%2 byte) til at blive læst.").arg(Vist(filnavn)).arg(fil.size()));
-  const QByteArray indhold = fil.read(maks + 1);
+  const QByteArray indhold = fil.readAll();
   if (fil.error() != QFileDevice::NoError)
     throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2").arg(Vist(filnavn), fil.errorString()));
   if (indhold.size() > maks)
