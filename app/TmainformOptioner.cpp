@@ -35,12 +35,12 @@ class TOptionLinjer {
   int Tal() {
     if (!FLinjer.Flere())
       throw EFejl(QStringLiteral("Indstillingsfilen \"%1\" er ufuldstændig: linje %2 mangler.")
-                      .arg(VistFilnavn(FFilnavn))
+                      .arg(Filer::Vist(FFilnavn))
                       .arg(FLinjer.Nummer() + 1));
     const std::string linje = FLinjer.Naeste();
     int tal = 0;
     if (LaesHeltal(linje, tal) != THeltal::Laest)
-      throw EFejl(Sted() + QStringLiteral("\"%1\" er ikke et helt tal.").arg(VistTekst(linje)));
+      throw EFejl(Sted() + QStringLiteral("\"%1\" er ikke et helt tal.").arg(Filer::VistTekst(linje)));
     return tal;
   }
 
@@ -55,7 +55,7 @@ class TOptionLinjer {
 
  private:
   QString Sted() const {
-    return QStringLiteral("Fejl i indstillingsfilen \"%1\", linje %2: ").arg(VistFilnavn(FFilnavn)).arg(FLinjer.Nummer());
+    return QStringLiteral("Fejl i indstillingsfilen \"%1\", linje %2: ").arg(Filer::Vist(FFilnavn)).arg(FLinjer.Nummer());
   }
 
   QString FFilnavn;
@@ -65,7 +65,7 @@ class TOptionLinjer {
 }  // namespace
 
 void Tmainform::hentOptioner() {
-  const std::string tekst = SomUtf8(LaesFil(optFilnavn));
+  const std::string tekst = SomUtf8(Filer::Laes(optFilnavn).toStdString());
   TOptionLinjer linjer(optFilnavn, tekst);
   // Each value is kept as soon as it is read; a line that fails ends the
   // reading there and nothing further reaches the universe or the dialog.
@@ -91,5 +91,5 @@ void Tmainform::gemOptioner() {
   std::string tekst;
   for (const int tal : {feltSize, feltElipser ? 1 : 0, udenOmrids ? 1 : 0, FBgIndex, FAktivIndex, timerbar->value()})
     tekst += std::to_string(tal) + "\r\n";
-  GemFil(optFilnavn, tekst);
+  Filer::GemAtomisk(optFilnavn, tekst);
 }

@@ -39,9 +39,19 @@ Q_ENUM_NS(TOrientering)
 enum TRulBarType : std::uint8_t { rbSelvDef, rbType1, rbType2, rbType3, rbType4, rbType5, rbType6, rbType7 };
 Q_ENUM_NS(TRulBarType)
 
+// How a field's image is chosen from the image list (TFeltBit).
+enum TBitType : std::uint8_t { btIngen, btSimpel, btDual, btTrio, btUnikTrio, btUnikSimpel, btUnikDual, btAniOver };
+Q_ENUM_NS(TBitType)
+
+// What a bitmap grid's animation redraws: nothing, the hovered field, all fields.
+enum TTimerTYpe : std::uint8_t { ttIngen, ttOver, ttKonstant };
+Q_ENUM_NS(TTimerTYpe)
+
 }  // namespace Kit
 
 using Kit::TAlignLodret;
+using Kit::TBitType;
+using Kit::TTimerTYpe;
 using Kit::TAlignVandret;
 using Kit::TKlikType;
 using Kit::TOrientering;
@@ -52,6 +62,8 @@ using Kit::TRulBarType;
 using Kit::TTekstType;
 using enum Kit::TAlignLodret;
 using enum Kit::TAlignVandret;
+using enum Kit::TBitType;
+using enum Kit::TTimerTYpe;
 using enum Kit::TKlikType;
 using enum Kit::TOrientering;
 using enum Kit::TRammeRetning;
@@ -71,3 +83,5 @@ constexpr std::uint8_t Inaktiv = 4;
 
 using TNoParam = std::function<void()>;
 using TNummer = std::function<void(int Nr)>;
+// An animation step: the field drawn last and the 1-based frame just shown.
+using TOnAni = std::function<void(int FeltNr, int AniNr)>;

@@ -34,48 +34,9 @@ QString Aarsag(int fejlnr, const QFileDevice& fil) {
 
 }  // namespace
 
-QString VistFilnavn(const QString& filnavn) { return QDir::toNativeSeparators(filnavn); }
+namespace Filer {
 
-std::string LaesFil(const QString& filnavn) {
-  QFile fil(filnavn);
-  errno = 0;
-  if (!fil.open(QIODevice::ReadOnly)) {
-    const int fejlnr = errno;
-    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2.").arg(VistFilnavn(filnavn), Aarsag(fejlnr, fil)));
-  }
-  const QByteArray indhold = fil.readAll();
-  if (fil.error() != QFileDevice::NoError) {
-    const int fejlnr = errno;
-    throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2.").arg(VistFilnavn(filnavn), Aarsag(fejlnr, fil)));
-  }
-  return indhold.toStdString();
-}
-
-void GemFil(const QString& filnavn, std::string_view tekst) {
-  QSaveFile fil(filnavn);
-  const auto fejl = [&fil, &filnavn] {
-    const int fejlnr = errno;
-    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(VistFilnavn(filnavn), Aarsag(fejlnr, fil)));
-  };
-  // Unbuffered, so that every write reports its own failure: a buffered
-  // write that fails while commit() flushes is not noticed by commit(),
-  // which would then put a cut-off file in place of the old one.
-  errno = 0;
-  if (!fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fejl();
-  // A short write (a full disk) is followed by another, which reports why.
-  for (std::size_t skrevet = 0; skrevet < tekst.size();) {
-    errno = 0;
-    const qint64 n = fil.write(tekst.data() + skrevet, qint64(tekst.size() - skrevet));
-    if (n <= 0) {
-      const EFejl f = fejl();
-      fil.cancelWriting();
-      throw f;
-    }
-    skrevet += std::size_t(n);
-  }
-  errno = 0;
-  if (!fil.commit()) throw fejl();
-}
+QString Vist(const QString& filnavn) { return QDir::toNativeSeparators(filnavn); }
 
 QString VistTekst(std::string_view tekst) {
   constexpr std::size_t Hoejst = 40;
@@ -87,3 +48,50 @@ QString VistTekst(std::string_view tekst) {
   if (tekst.size() > Hoejst) vist += QChar(u'…');
   return vist;
 }
+
+QByteArray Laes(const QString& filnavn, qint64 maks) {
+  QFile fil(filnavn);
+  const auto fejl = [&fil, &filnavn](const char* hvad) {
+    const int fejlnr = errno;
+    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke %2: %3.")
+                     .arg(Vist(filnavn), QString::fromUtf8(hvad), Aarsag(fejlnr, fil)));
+  };
+  errno = 0;
+  if (!fil.open(QIODevice::ReadOnly)) throw fejl("åbnes");
+  if (fil.size() > maks)
+    throw EFejl(QStringLiteral("Filen \"%1\" er for stor (%2 byte) til at blive læst.").arg(Vist(filnavn)).arg(fil.size()));
+  errno = 0;
+  const QByteArray indhold = fil.read(maks + 1);
+  if (fil.error() != QFileDevice::NoError) throw fejl("læses");
+  if (indhold.size() > maks)
+    throw EFejl(QStringLiteral("Filen \"%1\" er for stor til at blive læst.").arg(Vist(filnavn)));
+  return indhold;
+}
+
+void GemAtomisk(const QString& filnavn, QByteArrayView data) {
+  QSaveFile fil(filnavn);
+  const auto fejl = [&fil, &filnavn] {
+    const int fejlnr = errno;
+    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Vist(filnavn), Aarsag(fejlnr, fil)));
+  };
+  // Unbuffered, so that every write reports its own failure: a buffered
+  // write that fails while commit() flushes is not noticed by commit(),
+  // which would then put a cut-off file in place of the old one.
+  errno = 0;
+  if (!fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fejl();
+  // A short write (a full disk) is followed by another, which reports why.
+  for (qsizetype skrevet = 0; skrevet < data.size();) {
+    errno = 0;
+    const qint64 n = fil.write(data.data() + skrevet, data.size() - skrevet);
+    if (n <= 0) {
+      const EFejl f = fejl();
+      fil.cancelWriting();
+      throw f;
+    }
+    skrevet += qsizetype(n);
+  }
+  errno = 0;
+  if (!fil.commit()) throw fejl();
+}
+
+}  // namespace Filer

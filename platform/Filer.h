@@ -1,18 +1,28 @@
 #pragma once
-// Whole files in and out. Saving writes to a temporary file beside the
-// target and renames it over the target only when everything was written,
-// so a failed save leaves the old file as it was. Every failure raises EFejl
-// naming the file.
+// Whole files read and written safely. Every failure raises EFejl naming
+// the file (in the platform's own spelling) and telling why in Danish.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <string>
 #include <string_view>
 
-std::string LaesFil(const QString& filnavn);
-void GemFil(const QString& filnavn, std::string_view indhold);
+namespace Filer {
+
+// The name of a file as the user's system writes it, for messages.
+QString Vist(const QString& filnavn);
 
 // A text read from a file as the user can read it in a message: control
 // characters shown as '?', and a long text cut short.
 QString VistTekst(std::string_view tekst);
-// A file's name as the user's system writes it.
-QString VistFilnavn(const QString& filnavn);
+
+// The file's bytes. A file larger than maks bytes is refused before it is
+// read, so a damaged name or a wrong file cannot fill the memory.
+QByteArray Laes(const QString& filnavn, qint64 maks = qint64(1) << 30);
+
+// Writes the bytes to a temporary file beside the target and renames it
+// over the target only when all of them were written; a failure leaves an
+// existing file as it was and no temporary file behind.
+void GemAtomisk(const QString& filnavn, QByteArrayView data);
+
+}  // namespace Filer

@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -58,9 +61,136 @@ void TCustomControl::SetCursor(TCursor cursor) {
   }
 }
 
+void TCustomControl::SetFont(const TFont& font) {
+  FFont = font;
+  Invalidate();
+}
+
+void TCustomControl::SetVisible(bool synlig) {
+  setVisible(synlig);
+  if (FAlign != alNone) RealignForaelder();
+}
+
+// The control's own flag: a child of a window not yet shown counts as visible.
+bool TCustomControl::Visible() const { return !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)); }
+
 void TCustomControl::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  Placer(QRect(left, top, std::max(width, 0), std::max(height, 0)));
+  if (FAlign != alNone) RealignForaelder();
+}
+
+void TCustomControl::Placer(const QRect& r) {
+  const QSize foer = size();
+  setGeometry(r);
   FoelgStoerrelse();
+  // A hidden control gets its resize event only when shown; its children
+  // are placed now.
+  if (size() != foer) Realign();
+}
+
+void TCustomControl::SetAlign(TAlign align) {
+  FAlign = align;
+  FoelgForaelder();
+  RealignForaelder();
+}
+
+void TCustomControl::SetAlignWithMargins(bool medMargener) {
+  FAlignWithMargins = medMargener;
+  if (FAlign != alNone) RealignForaelder();
+}
+
+void TCustomControl::SetMargins(const TMargins& margener) {
+  FMargins = margener;
+  if (FAlign != alNone) RealignForaelder();
+}
+
+void TCustomControl::Realign() {
+  TRect R{0, 0, width(), height()};
+  AdjustClientRect(R);
+  JusterBoern(this, R);
+}
+
+void TCustomControl::RealignForaelder() {
+  QWidget* forael = parentWidget();
+  if (auto* kontrol = qobject_cast<TCustomControl*>(forael)) kontrol->Realign();
+  else if (forael) JusterBoern(forael, TRect{0, 0, forael->width(), forael->height()});
+}
+
+// A parent of another kind is watched for its resizing; a TCustomControl
+// realigns its children itself.
+void TCustomControl::FoelgForaelder() {
+  QWidget* forael = parentWidget();
+  QWidget* overvaag = FAlign != alNone && forael && !qobject_cast<TCustomControl*>(forael) ? forael : nullptr;
+  if (overvaag == FOvervaagetForaelder) return;
+  if (FOvervaagetForaelder) FOvervaagetForaelder->removeEventFilter(this);
+  if (overvaag) overvaag->installEventFilter(this);
+  FOvervaagetForaelder = overvaag;
+}
+
+bool TCustomControl::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == FOvervaagetForaelder && event->type() == QEvent::Resize) RealignForaelder();
+  return QWidget::eventFilter(objekt, event);
+}
+
+bool TCustomControl::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) {
+    FoelgForaelder();
+    if (FAlign != alNone) RealignForaelder();
+  }
+  return QWidget::event(event);
+}
+
+void TCustomControl::JusterBoern(QWidget* forael, TRect R) {
+  std::vector<TCustomControl*> boern;
+  for (QObject* o : forael->children()) {
+    auto* c = qobject_cast<TCustomControl*>(o);
+    if (c && c->FAlign != alNone && c->Visible()) boern.push_back(c);
+  }
+  const auto klem = [](long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+  const auto placer = [&](TCustomControl* c, long long x, long long y, long long w, long long h) {
+    c->Placer(QRect(klem(x), klem(y), klem(std::max(w, 0LL)), klem(std::max(h, 0LL))));
+  };
+  long long venstre = R.Left, top = R.Top, hojre = R.Right, bund = R.Bottom;
+  for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+    std::vector<TCustomControl*> disse;
+    for (TCustomControl* c : boern)
+      if (c->FAlign == align) disse.push_back(c);
+    // Controls of one alignment keep the order of their places (the first
+    // from the edge first), ties in the order they were created.
+    std::stable_sort(disse.begin(), disse.end(), [align](const TCustomControl* a, const TCustomControl* b) {
+      switch (align) {
+        case alTop: return a->y() < b->y();
+        case alBottom: return a->geometry().bottom() > b->geometry().bottom();
+        case alLeft: return a->x() < b->x();
+        case alRight: return a->geometry().right() > b->geometry().right();
+        default: return false;
+      }
+    });
+    for (TCustomControl* c : disse) {
+      const TMargins m = c->FAlignWithMargins ? c->FMargins : TMargins{0, 0, 0, 0};
+      const long long w = c->width(), h = c->height();
+      const long long bredde = hojre - venstre - m.Left - m.Right, hojde = bund - top - m.Top - m.Bottom;
+      switch (align) {
+        case alTop:
+          placer(c, venstre + m.Left, top + m.Top, bredde, h);
+          top += m.Top + h + m.Bottom;
+          break;
+        case alBottom:
+          placer(c, venstre + m.Left, bund - m.Bottom - h, bredde, h);
+          bund -= m.Top + h + m.Bottom;
+          break;
+        case alLeft:
+          placer(c, venstre + m.Left, top + m.Top, w, hojde);
+          venstre += m.Left + w + m.Right;
+          break;
+        case alRight:
+          placer(c, hojre - m.Right - w, top + m.Top, w, hojde);
+          hojre -= m.Left + w + m.Right;
+          break;
+        default: placer(c, venstre + m.Left, top + m.Top, bredde, hojde); break;
+      }
+    }
+  }
 }
 
 void TCustomControl::FoelgStoerrelse() {
@@ -108,6 +238,7 @@ void TCustomControl::paintEvent(QPaintEvent* event) {
 void TCustomControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FoelgStoerrelse();
+  Realign();
 }
 
 void TCustomControl::mousePressEvent(QMouseEvent* event) {

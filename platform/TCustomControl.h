@@ -4,9 +4,20 @@
 // once per turn of the event loop, as one rectangle. Invalidate() asks for a
 // full repaint: the next paint event erases with Color() and runs Paint().
 // The picture lives in a backing image, which tests read directly.
+//
+// Alignment: a control with an Align other than alNone is placed by its
+// parent, in the parent's client area (its whole area, or what the parent's
+// AdjustClientRect makes of it): first the alTop controls from the top down
+// in the order of their Top, then alBottom from the bottom up, alLeft,
+// alRight, and alClient in what is left; with AlignWithMargins each keeps
+// its Margins. Hidden controls take no room. The parent realigns when it is
+// resized, when an aligned child changes its alignment, size or visibility,
+// and when it calls Realign(); the parent may be any widget.
 
+#include "TAlign.h"
 #include "TCanvas.h"
 #include "TColor.h"
+#include "TFont.h"
 #include "Typer.h"
 
 #include <QImage>
@@ -27,6 +38,15 @@ class TCustomControl : public QWidget {
   TColor Color() const { return FColor; }
   void SetColor(TColor farve);
   void SetCursor(TCursor cursor);
+  // The control's font; a new one repaints.
+  const TFont& Font() const { return FFont; }
+  TFont& Font() { return FFont; }
+  void SetFont(const TFont& font);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool vis) { FShowHint = vis; }
+  // The control's own enabled state, whatever its parent's.
+  bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+  void SetEnabled(bool aktiv) { setEnabled(aktiv); }
 
   // Places and sizes the control; the backing image follows at once, so the
   // control can be drawn before it is shown.
@@ -41,11 +61,24 @@ class TCustomControl : public QWidget {
   int Height() const { return height(); }
   void SetHeight(int hojde) { SetBounds(x(), y(), width(), hojde); }
   // The control's own visibility, whether or not its window is shown.
-  bool Visible() const { return !isHidden(); }
-  void SetVisible(bool synlig) { setVisible(synlig); }
+  bool Visible() const;
+  void SetVisible(bool synlig);
   void Invalidate();
   // A full repaint now: erase with Color() and Paint() into the backing image.
   void Repaint();
+  // Whether a full repaint is pending.
+  bool Ugyldig() const { return FSkalMales; }
+
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign align);
+  bool AlignWithMargins() const { return FAlignWithMargins; }
+  void SetAlignWithMargins(bool medMargener);
+  const TMargins& Margins() const { return FMargins; }
+  void SetMargins(const TMargins& margener);
+  // Places the aligned child controls anew.
+  void Realign();
+  // Places the aligned TCustomControl children of any widget in the area R.
+  static void JusterBoern(QWidget* forael, TRect R);
 
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
@@ -55,6 +88,9 @@ class TCustomControl : public QWidget {
 
  protected:
   virtual void Paint() {}
+  // The area in which aligned children are placed; Rect comes in as the
+  // whole client area.
+  virtual void AdjustClientRect(TRect& Rect) { (void)Rect; }
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -62,14 +98,26 @@ class TCustomControl : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void FoelgStoerrelse();
   void VisAendringer();
+  // Geometry set by the parent's alignment: no realignment of the parent.
+  void Placer(const QRect& r);
+  void RealignForaelder();
+  void FoelgForaelder();
 
   QImage FBillede;
   TCanvas FCanvas;
   TColor FColor = clBtnFace;
+  TFont FFont;
+  bool FShowHint = false;
+  TAlign FAlign = alNone;
+  bool FAlignWithMargins = false;
+  TMargins FMargins;
+  QWidget* FOvervaagetForaelder = nullptr;
   bool FSkalMales = true;
   bool FVisningVenter = false;
   bool FKlikVenter = false;

@@ -1,6 +1,21 @@
 #include "TImageList.h"
 
+#include <QPainter>
 #include <QPixmap>
+
+void TImageList::SetWidth(int bredde) {
+  bredde = std::max(bredde, 0);
+  if (bredde == FBredde) return;
+  FBredde = bredde;
+  Clear();
+}
+
+void TImageList::SetHeight(int hojde) {
+  hojde = std::max(hojde, 0);
+  if (hojde == FHojde) return;
+  FHojde = hojde;
+  Clear();
+}
 
 int TImageList::Add(const QImage& billede) {
   QImage tilpasset = billede.size() == QSize(FBredde, FHojde)
@@ -18,4 +33,34 @@ QImage TImageList::Billede(int index) const {
 QIcon TImageList::Ikon(int index) const {
   const QImage billede = Billede(index);
   return billede.isNull() ? QIcon() : QIcon(QPixmap::fromImage(billede));
+}
+
+QImage TImageList::GetBitmap(int index) const { return GetBitmap(index, FDrawingStyle); }
+
+QImage TImageList::GetBitmap(int index, TDrawingStyle stil) const {
+  if (FBredde == 0 || FHojde == 0) return {};
+  QImage bitmap(FBredde, FHojde, QImage::Format_RGB32);
+  bitmap.fill(Qt::white);
+  const QImage billede = Billede(index);
+  if (billede.isNull()) return bitmap;
+  {
+    QPainter p(&bitmap);
+    p.drawImage(0, 0, billede);
+  }
+  if (stil == dsSelected) {
+    const QRgb blend = ColorToRGB(FBlendColor);
+    for (int y = 0; y < bitmap.height(); ++y) {
+      auto* linje = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+      for (int x = 0; x < bitmap.width(); ++x) {
+        const QRgb c = linje[x];
+        linje[x] = qRgb((qRed(c) + qRed(blend)) / 2, (qGreen(c) + qGreen(blend)) / 2, (qBlue(c) + qBlue(blend)) / 2);
+      }
+    }
+  }
+  return bitmap;
+}
+
+void TImageList::Draw(TCanvas& Can, int x, int y, int index) const {
+  if (index < 0 || index >= Count()) return;
+  Can.Draw(x, y, GetBitmap(index));
 }

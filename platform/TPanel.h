@@ -2,19 +2,11 @@
 // A raised panel that lines its controls up along its left and right edges,
 // each with its own margins, in the order they were added.
 
+#include "TAlign.h"
 #include "TColor.h"
 
 #include <QWidget>
 #include <vector>
-
-enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
-
-struct TMargins {
-  int Left = 3;
-  int Top = 3;
-  int Right = 3;
-  int Bottom = 3;
-};
 
 class TPanel : public QWidget {
   Q_OBJECT

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the test programs.
 
+#include "Typer.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <ostream>
 
 // Answers every modal message box that opens while it lives with its default
 // button, and remembers the texts, so tests can check what the user was told.
@@ -80,6 +83,11 @@ inline void Tomgang(int millisekunder = 20) {
   QEventLoop loekke;
   QTimer::singleShot(millisekunder, &loekke, &QEventLoop::quit);
   loekke.exec();
+}
+
+// Rectangles print as their four edges.
+inline void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
 
 // gtest prints QStrings as text.

@@ -3,15 +3,15 @@
 #include "Filer.h"
 
 QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, int antalLodret) {
-  const QString sted = QStringLiteral("Fejl i filen \"%1\", linje %2: ").arg(VistFilnavn(filnavn)).arg(l.linje);
+  const QString sted = QStringLiteral("Fejl i filen \"%1\", linje %2: ").arg(Filer::Vist(filnavn)).arg(l.linje);
   switch (l.udfald) {
     case luIkkeTal:
-      return sted + QStringLiteral("\"%1\" er ikke et helt tal.").arg(VistTekst(l.tekst));
+      return sted + QStringLiteral("\"%1\" er ikke et helt tal.").arg(Filer::VistTekst(l.tekst));
     case luUdenforTal:
-      return sted + QStringLiteral("\"%1\" er et for stort tal.").arg(VistTekst(l.tekst));
+      return sted + QStringLiteral("\"%1\" er et for stort tal.").arg(Filer::VistTekst(l.tekst));
     case luUdenfor:
       return sted + QStringLiteral("\"%1\" nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.")
-                        .arg(VistTekst(l.tekst))
+                        .arg(Filer::VistTekst(l.tekst))
                         .arg(l.celle.kolonne)
                         .arg(l.celle.raekke)
                         .arg(antalVandret)
@@ -20,5 +20,5 @@ QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, 
     case luForStor:
       break;
   }
-  return QStringLiteral("Filen \"%1\" kunne ikke læses.").arg(VistFilnavn(filnavn));
+  return QStringLiteral("Filen \"%1\" kunne ikke læses.").arg(Filer::Vist(filnavn));
 }

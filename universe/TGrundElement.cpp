@@ -178,12 +178,12 @@ void TGrundElement::makeStruktur(int strukturNo) {
 
 void TGrundElement::ikkeFelterNok() { VisInformation(QStringLiteral("Der er ikke felter nok til strukturen.")); }
 
-void TGrundElement::GemOpstilling(const QString& aFilename) { GemFil(aFilename, SkrivOpstilling(FGitter)); }
+void TGrundElement::GemOpstilling(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivOpstilling(FGitter)); }
 
 void TGrundElement::HentOpstilling(const QString& aFilename) {
   initFelter();
   Repaint();
-  const TLaesning laesning = IndlaesOpstilling(FGitter, LaesFil(aFilename));
+  const TLaesning laesning = IndlaesOpstilling(FGitter, Filer::Laes(aFilename).toStdString());
   switch (laesning.udfald) {
     case luLaest: opdaterFelter(); break;
     case luForStor: ikkeFelterNok(); break;

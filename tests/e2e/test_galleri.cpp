@@ -1,5 +1,6 @@
 // The kit gallery in a real window: the screen shows exactly the picture the
-// kit drew, and its scroll bars answer the mouse.
+// kit drew, its scroll bars answer the mouse, and its paged grid turns a
+// page when its scroll bar is clicked.
 
 #include "RigtigtVindue.h"
 #include "TColor.h"
@@ -21,7 +22,7 @@ TEST_F(Galleri, ShowsTheKitAsDrawnAndItsScrollBarsAnswerTheMouse) {
   ASSERT_TRUE(tegning.waitForFinished(60000));
   ASSERT_EQ(tegning.exitCode(), 0);
   const QImage tegnet = QImage(fil).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(tegnet.size(), QSize(1000, 680));
+  ASSERT_EQ(tegnet.size(), QSize(1000, 940));
 
   Start(QStringLiteral(CELVARIA_GALLERI), QStringLiteral("^Komponentgalleri$"));
   QImage skaerm = Skaermbillede();
@@ -38,6 +39,18 @@ TEST_F(Galleri, ShowsTheKitAsDrawnAndItsScrollBarsAnswerTheMouse) {
   skaerm = Skaermbillede();
   EXPECT_EQ(Farve(skaerm, {36, 474}), baand);
   EXPECT_EQ(Farve(skaerm, {36, 489}), lys) << "the knob's top edge at step 3";
+
+  // The paged text grid at (12, 708) shows items 5 to 10; its bar's knob
+  // (14 steps of 129 / 14 pixels from y = 22 in the grid) stands at step 4.
+  // A click on the lower button turns one page: new texts, the knob at step 5.
+  const QRect foersteFelt(12 + 8, 708 + 8, 100, 50);
+  const QImage foer = skaerm.copy(foersteFelt.translated(Klient()));
+  EXPECT_EQ(Farve(skaerm, {12 + 244, 708 + 58}), lys) << "the grid's knob at step 4";
+  Klik({12 + 244, 708 + 175});
+  skaerm = Skaermbillede();
+  EXPECT_EQ(Farve(skaerm, {12 + 244, 708 + 58}), baand);
+  EXPECT_EQ(Farve(skaerm, {12 + 244, 708 + 68}), lys) << "the grid's knob at step 5";
+  EXPECT_NE(skaerm.copy(foersteFelt.translated(Klient())), foer) << "the first field shows the next item";
 
   EXPECT_EQ(Luk(), 0);
   const QString fejl = Fejludskrift();

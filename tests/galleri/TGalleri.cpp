@@ -1,10 +1,24 @@
 #include "TGalleri.h"
 
+#include <QPainter>
 #include <functional>
 
 namespace {
 
 constexpr int Margen = 12;
+constexpr int FeltgitreY = 680;
+
+// A glider of five cells in a 32 × 32 picture, in the given colour.
+QImage Glider(QColor farve) {
+  QImage b(32, 32, QImage::Format_RGB32);
+  b.fill(Qt::white);
+  QPainter p(&b);
+  for (const QPoint c : {QPoint(1, 0), QPoint(2, 1), QPoint(0, 2), QPoint(1, 2), QPoint(2, 2)})
+    p.fillRect(5 + c.x() * 8, 5 + c.y() * 8, 7, 7, farve);
+  return b;
+}
+
+const char* const Tilstande[] = {"Normal", "Aktiv", "Over", "OverAktiv", "Inaktiv"};
 
 }  // namespace
 
@@ -31,6 +45,8 @@ TGalleri::TGalleri(QWidget* parent) : TCustomControl(parent) {
     b.bar->SetPosition(5 * (type - 1) / 2);
     FBarer.push_back(std::move(b));
   }
+
+  LavFeltgitre(FeltgitreY);
 
   OnMouseDown = [this](TObject*, TMouseButton knap, TShiftState, int X, int Y) {
     if (knap != mbLeft) return;
@@ -73,6 +89,7 @@ void TGalleri::Paint() {
   Rammer(Margen);
   Tekster(140);
   Rulleskakter(400);
+  Feltgitre(FeltgitreY);
 }
 
 void TGalleri::Rammer(int y) {
@@ -186,4 +203,131 @@ void TGalleri::Rulleskakter(int y) {
     const TRect& c = b.bar->Geometri().CRekt;
     Etiket(Rect(c.Left - 20, c.Top, c.Right + 20, c.Bottom), QStringLiteral("rbType%1").arg(int(b.bar->RulBarType())));
   }
+}
+
+void TGalleri::LavFeltgitre(int y) {
+  const int top = y + 28;
+
+  // A text grid of 2 × 3 fields paging through 20 items with its scroll bar,
+  // which the gallery, as the grid's owner, hands the mouse.
+  FSider = new TTekstFelter(this);
+  FSider->SetBounds(Margen, top, 260, 190);
+  FSider->GrundRamme()->SetArt(rtInd);
+  FSider->GrundRamme()->SetBredde(2);
+  FSider->GrundRamme()->SetAfstandLodret(4);
+  FSider->GrundRamme()->SetAfstandVandret(4);
+  FSider->SetColor(clBtnFace);
+  FSider->FeltRamme()->SetArt(rtUd);
+  FSider->FeltRamme()->SetBredde(2);
+  FSider->FeltRamme()->SetAfstandLodret(3);
+  FSider->FeltRamme()->SetAfstandVandret(3);
+  FSider->SetReaktion(rtInd);
+  FSider->SetAntalVandret(2);
+  FSider->SetAntalLodret(3);
+  FSider->SetAntalFelter(6);
+  FSider->SetFont(TFont(QStringLiteral("Tahoma"), -13, clBlack));
+  FFeltTekst.FontAktiv() = TFont(QStringLiteral("Tahoma"), -13, clMaroon, fsBold);
+  FSider->SetCompoTekst(&FFeltTekst);
+  for (int i = 1; i <= 20; ++i) FSider->Tekst(i - 1, QStringLiteral("Felt %1").arg(i));
+  FSideBar.SetRulBarType(rbType1);
+  FSideBar.SetMedTimer(true);
+  FSideBar.SetAfstand(3);
+  FSider->SetRulBar(&FSideBar);
+  FSider->SetAntalIalt(20);
+  FSider->SetStartNr(4);
+  FSider->InitAktiv(3);
+  FSider->OnMouseDown = [this](TObject*, TMouseButton knap, TShiftState, int X, int Y) {
+    if (knap == mbLeft) FSideBar.MusDown(X, Y);
+  };
+  FSider->OnMouseMove = [this](TObject*, TShiftState, int X, int Y) { FSideBar.MusMove(X, Y); };
+  FSider->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int X, int Y) { FSideBar.MusUp(X, Y); };
+
+  // Bitmap fields in the five states: pictures 0 (normal), 1 (hovered) and
+  // 2 (active) shared by all, an inactive field its own number's, blended.
+  FBilleder.Add(Glider(QColor(20, 40, 140)));
+  FBilleder.Add(Glider(QColor(230, 120, 0)));
+  FBilleder.Add(Glider(QColor(200, 0, 0)));
+  FBilleder.Add(Glider(QColor(0, 120, 0)));
+  FBilleder.Add(Glider(QColor(20, 40, 140)));
+  FBilleder.SetBlendColor(clSilver);
+  FBilledfelter = new TBitmapFelter(this);
+  FBilledfelter->SetBounds(300, top, 5 * 60 + 10, 62);
+  FBilledfelter->SetColor(clBtnFace);
+  FBilledfelter->GrundRamme()->SetBredde(0);
+  FBilledfelter->FeltRamme()->SetArt(rtUd);
+  FBilledfelter->FeltRamme()->SetBredde(2);
+  FBilledfelter->FeltRamme()->SetAfstandLodret(10);
+  FBilledfelter->SetReaktion(rtInd);
+  FBilledfelter->SetOverReaktion(rtRiflet);
+  FBilledfelter->FeltRamme()->SetDybde(1);
+  FBilledfelter->FeltRamme()->SetRifleBredde(0);
+  FBilledfelter->SetAntalVandret(5);
+  FBilledfelter->SetAntalLodret(1);
+  FBilledfelter->SetAntalFelter(5);
+  TFeltBit& bit = *FBilledfelter->FeltBitmap();
+  bit.SetBitmapListe(&FBilleder);
+  bit.SetBitType(btTrio);
+  bit.SetCentrer(true);
+  bit.SetFeltDim(true);
+  bit.SetAktivVandret(1);
+  bit.SetAktivLodret(1);
+
+  // The same states as plain rectangles.
+  FFladeFelter = new TFelter(this);
+  FFladeFelter->SetBounds(300, top + 90, 5 * 60 + 10, 30);
+  FFladeFelter->SetColor(clBtnFace);
+  FFladeFelter->GrundRamme()->SetBredde(0);
+  FFladeFelter->SetRulFunktion(true);
+  FFladeFelter->SetBrugOverFarve(true);
+  FFladeFelter->FeltRamme()->SetAfstandLodret(10);
+  FFladeFelter->FeltRamme()->SetFeltFarve(clWhite);
+  FFladeFelter->FeltRamme()->SetAktivFarve(clRed);
+  FFladeFelter->FeltRamme()->SetOverFarve(clGray);
+  FFladeFelter->SetAntalVandret(5);
+  FFladeFelter->SetAntalLodret(1);
+  FFladeFelter->SetAntalFelter(5);
+  FFladeFelter->Repaint();  // laid out now: the labels below it need its fields
+
+  // The states as an owner sets them: the Init operations repaint nothing.
+  for (TFelter* felter : {static_cast<TFelter*>(FBilledfelter), FFladeFelter}) {
+    felter->InitInAktiv(4);
+    felter->InitAktiv(1);
+    felter->InitOver(2);
+    felter->Felt()[3].FSit = FeltSit::OverAktiv;
+    felter->Invalidate();
+  }
+
+  // An information panel as the information windows show them.
+  FInfo = new TTekstInfo(this);
+  FInfo->SetBounds(620, top, 370, 134);
+  FInfo->SetColor(clLime);
+  FInfo->GrundRamme()->SetAfstandVandret(0);
+  FInfo->FeltRamme()->SetBredde(0);
+  FInfo->FeltRamme()->SetArt(rtIngen);
+  FInfo->SetAntalLodret(3);
+  FInfo->SetAntalFelter(3);
+  FInfo->SetAntalIalt(3);
+  FInfo->SetFont(TFont(QStringLiteral("Tahoma"), -13, clBlack));
+  FInfoTekst.SetMargenVenstre(8);
+  FInfoTekst.SetOpdelTekst(true);
+  FInfo->SetCompoTekst(&FInfoTekst);
+  FInfo->SetTekstListe({
+      QStringLiteral("Vælg Indsæt for at indsætte forudbestemte strukturer eller bestemme egenskaber ved universet."),
+      QStringLiteral("Alternativt kan strukturer indsættes med musen. Venstre musknap indsætter, højre fjerner allerede indsat."),
+      QStringLiteral("Anvend Generationsknappen til at udvikle strukturer til næste generation eller benyt autoknappen: Start."),
+  });
+}
+
+void TGalleri::Feltgitre(int y) {
+  Overskrift(Margen, y, QStringLiteral("Feltgitre"));
+  const QRect sider = FSider->geometry();
+  Etiket(Rect(sider.left(), sider.top(), sider.right(), sider.bottom()), QStringLiteral("Tekstfelter, side for side"));
+  for (int i = 0; i < 5; ++i) {
+    const TFelt& f = FFladeFelter->Felt().size() > std::size_t(i) ? FFladeFelter->Felt()[std::size_t(i)] : TFelt{};
+    const int x = FFladeFelter->x() + (f.X1 + f.X2) / 2;
+    Etiket(Rect(x - 30, FFladeFelter->y(), x + 30, FFladeFelter->geometry().bottom()),
+           QString::fromLatin1(Tilstande[i]));
+  }
+  const QRect info = FInfo->geometry();
+  Etiket(Rect(info.left(), info.top(), info.right(), info.bottom()), QStringLiteral("TTekstInfo"));
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The kit gallery: one control that shows every frame kind, the text
-// layouts and the scroll-bar presets, drawn by the kit itself, so the kit
-// can be looked at in a real window. The scroll bars answer the mouse.
+// layouts, the scroll-bar presets and the field grids (a paged text grid
+// with its scroll bar, bitmap and plain fields in every state, an
+// information panel), drawn by the kit itself, so the kit can be looked at
+// in a real window. The scroll bars answer the mouse.
 
 #include "CompoTekst.h"
+#include "Felter.h"
 #include "TCustomControl.h"
+#include "TImageList.h"
 
 #include <memory>
 #include <vector>
@@ -31,6 +35,9 @@ class TGalleri : public TCustomControl {
   void Rammer(int y);
   void Tekster(int y);
   void Rulleskakter(int y);
+  // Creates the grids of the last section, whose headings Paint draws.
+  void LavFeltgitre(int y);
+  void Feltgitre(int y);
   TRulBar* Ramt(int X, int Y);
 
   TXRamme FRamme;
@@ -39,4 +46,12 @@ class TGalleri : public TCustomControl {
   TFont FEtiketFont{QStringLiteral("Tahoma"), -11, clBlack};
   std::vector<Bar> FBarer;
   TRulBar* FAktivBar = nullptr;
+  TImageList FBilleder{32, 32};
+  TCompoTekst FFeltTekst;
+  TCompoTekst FInfoTekst;
+  TRulBar FSideBar;
+  TTekstFelter* FSider = nullptr;
+  TBitmapFelter* FBilledfelter = nullptr;
+  TFelter* FFladeFelter = nullptr;
+  TTekstInfo* FInfo = nullptr;
 };

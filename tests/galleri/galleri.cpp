@@ -1,5 +1,5 @@
-// The kit gallery: run it to look at the kit's frames, texts and scroll bars
-// in a real window. With --gem <file.png> it saves the picture and ends.
+// The kit gallery: run it to look at the kit's frames, texts, scroll bars
+// and field grids in a real window. With --gem <file.png> it saves the picture and ends.
 
 #include "JetStil.h"
 #include "TApplication.h"
@@ -18,13 +18,14 @@ int main(int argc, char** argv) {
 
   TForm vindue;
   vindue.setWindowTitle(QStringLiteral("Komponentgalleri"));
-  vindue.SetFastDialog(1000, 680);
+  vindue.SetFastDialog(1000, 940);
   TGalleri galleri(&vindue);
-  galleri.SetBounds(0, 0, 1000, 680);
+  galleri.SetBounds(0, 0, 1000, 940);
   vindue.show();
   if (valg.isSet(QStringLiteral("gem"))) {
-    galleri.Repaint();
-    return galleri.Billede().save(valg.value(QStringLiteral("gem"))) ? 0 : 1;
+    // The gallery with the grids that lie on it, as the screen shows them.
+    const QImage billede = galleri.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return billede.save(valg.value(QStringLiteral("gem"))) ? 0 : 1;
   }
   return app.exec();
 }

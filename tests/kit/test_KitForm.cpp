@@ -2,6 +2,8 @@
 // form leaves out, and a stored preset meeting the properties around it.
 
 #include "CompoTekst.h"
+#include "Felter.h"
+#include "TForm.h"
 #include "FormEgenskaber.h"
 #include "TFormLaeser.h"
 #include "TFormSkriver.h"
@@ -142,6 +144,103 @@ end)"),
   EXPECT_EQ(tekst.MargenVenstre(), 8);
   EXPECT_TRUE(tekst.OpdelTekst());
   EXPECT_EQ(tekst.FontAktiv(), TFont(QStringLiteral("Tahoma"), -11, clWindowText));
+}
+
+TEST(KitForm, FieldGridsPublishWhatTheirFormsSet) {
+  const QStringList kontrol = {"Left", "Top", "Width", "Height", "Align", "AlignWithMargins", "Margins", "Color",
+                               "ShowHint", "Visible"};
+  EXPECT_EQ(Navne(&TGrundFelt::staticMetaObject), kontrol);
+  EXPECT_EQ(Navne(&TFelter::staticMetaObject), (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action"}));
+  EXPECT_EQ(Navne(&TTekstInfo::staticMetaObject),
+            (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action", "AntalVandret", "AntalLodret",
+                                   "AntalFelter", "AntalIalt", "StartNr", "CompoTekst", "TekstListe", "FeltBitmap",
+                                   "Font"}));
+  EXPECT_EQ(Navne(&TFeltBit::staticMetaObject),
+            (QStringList{"Gennemsigtig", "TransFarve", "BitType", "AktivLodret", "AktivVandret", "X1", "Y1", "Bredde",
+                         "Hojde", "RealDim", "FeltDim", "Scale", "Centrer", "StartIndex"}));
+}
+
+// A window with two information panels sharing one text painter, as the
+// information windows' form files give them.
+const char* const Infoform = R"(object infoform: TForm
+  object TekstInfo: TTekstInfo
+    Left = 0
+    Top = 0
+    Width = 370
+    Height = 134
+    Align = alTop
+    AlignWithMargins = True
+    Color = clLime
+    GrundRamme.Bredde = 1
+    GrundRamme.Art = rtInd
+    GrundRamme.AfstandLodret = 4
+    FeltRamme.Bredde = 0
+    FeltRamme.Art = rtIngen
+    FeltRamme.FeltFarve = clInfoBk
+    FeltRamme.FarveFelt = True
+    AntalVandret = 1
+    AntalLodret = 3
+    AntalFelter = 3
+    AntalIalt = 3
+    CompoTekst = CompoTekst
+    TekstListe = (
+      'Første'
+      'Anden'
+      'Tredje')
+    FeltBitmap.BitType = btIngen
+    Font.Height = -13
+    Font.Color = clBlack
+  end
+  object TekstInfo1: TTekstInfo
+    Top = 200
+    Width = 370
+    Height = 46
+    Align = alTop
+    AlignWithMargins = True
+    AntalLodret = 1
+    AntalFelter = 1
+    AntalIalt = 1
+    CompoTekst = CompoTekst
+    TekstListe = (
+      'Kun én')
+  end
+  object CompoTekst: TCompoTekst
+    MargenVenstre = 8
+    OpdelTekst = True
+  end
+end)";
+
+TEST(KitForm, InformationPanelsReadFromAFormAndWriteBackTheSame) {
+  TForm vindue;
+  vindue.resize(376, 337);
+  TFormLaeser::Laes(&vindue, QString::fromUtf8(Infoform), QStringLiteral("test"),
+                    {&TTekstInfo::staticMetaObject, &TCompoTekst::staticMetaObject});
+  auto* info = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
+  auto* info1 = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo1"));
+  auto* tekst = vindue.findChild<TCompoTekst*>(QStringLiteral("CompoTekst"));
+  ASSERT_TRUE(info && info1 && tekst);
+  EXPECT_EQ(info->geometry(), QRect(3, 3, 370, 134));
+  EXPECT_EQ(info1->geometry(), QRect(3, 143, 370, 46));
+  EXPECT_EQ(info->Color(), clLime);
+  EXPECT_EQ(info->CompoTekst(), tekst);
+  EXPECT_EQ(info1->CompoTekst(), tekst);
+  EXPECT_EQ(info->TekstListe(), (QStringList{"Første", "Anden", "Tredje"}));
+  EXPECT_EQ(info->Font(), TFont(QStringLiteral("Tahoma"), -13, clBlack));
+  EXPECT_EQ(info->FeltRamme()->FeltFarve(), clInfoBk);
+  EXPECT_EQ(info1->GrundRamme()->Art(), rtInd) << "the panel's own default";
+  info->Repaint();
+  EXPECT_EQ(info->CompoRekt(), Rect(5, 1, 364, 132));
+  EXPECT_EQ(info->Felt()[2].YR, Rect(5, 88, 364, 131));
+
+  const QString skrevet = TFormSkriver::Skriv(&vindue);
+  EXPECT_TRUE(skrevet.contains(QStringLiteral("    TekstListe = (\n      'Første'\n      'Anden'\n      'Tredje')\n")))
+      << skrevet.toStdString();
+  EXPECT_FALSE(skrevet.contains(QStringLiteral("StartNr"))) << "0 is the stored default";
+  EXPECT_FALSE(skrevet.contains(QStringLiteral("GrundBitmap"))) << "pictures are not stored";
+  TForm igen;
+  igen.resize(376, 337);
+  TFormLaeser::Laes(&igen, skrevet, QStringLiteral("igen"), {&TTekstInfo::staticMetaObject, &TCompoTekst::staticMetaObject});
+  EXPECT_EQ(TFormSkriver::Skriv(&igen), skrevet);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "Strimmel.h"
+
+#include "Bmp.h"
+#include "EFejl.h"
+#include "Jpeg.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+
+namespace Strimmel {
+
+QImage Saml(const TImageList& liste) {
+  const long long n = liste.Count(), w = liste.Width(), h = liste.Height();
+  if (w == 0 || h == 0)
+    throw EFejl(QStringLiteral("Billedlisten kan ikke gemmes: dens billeder er %1 × %2 punkter.").arg(w).arg(h));
+  if (n * w > INT_MAX || n * w * h > Bmp::MaksPixels)
+    throw EFejl(QStringLiteral("Billedlisten er for stor til at blive gemt (%1 billeder på %2 × %3 punkter).").arg(n).arg(w).arg(h));
+  QImage strimmel(int(n * w), int(h), QImage::Format_RGB32);
+  if (strimmel.isNull()) throw EFejl(QStringLiteral("Der er ikke hukommelse nok til at gemme billedlisten."));
+  QPainter p(&strimmel);
+  for (int i = 0; i < n; ++i) p.drawImage(int(i * w), 0, liste.GetBitmap(i, dsNormal));
+  return strimmel;
+}
+
+QByteArray Kod(const QImage& strimmel, TFormat format, int jpgKvalitet) {
+  return format == sfJpeg ? Jpeg::Skriv(strimmel, jpgKvalitet) : Bmp::Skriv(strimmel);
+}
+
+void Indlaes(TImageList& liste, const QByteArray& data, TFormat format, int antal, const QString& navn) {
+  const QImage strimmel = format == sfJpeg ? Jpeg::Laes(data, navn) : Bmp::Laes(data, navn);
+  const int W = strimmel.width(), h = strimmel.height(), w = W / antal;
+  liste.SetHeight(h);
+  liste.SetWidth(w);
+  liste.Clear();
+  if (w == 0) return;
+  for (int x = 0; x < W; x += w) {
+    // The last piece of a strip that is not a multiple of the count lies
+    // partly beyond it: that part stays white.
+    QImage stykke(w, h, QImage::Format_RGB32);
+    stykke.fill(Qt::white);
+    QPainter p(&stykke);
+    p.drawImage(0, 0, strimmel, x, 0, std::min(w, W - x), h);
+    p.end();
+    liste.Add(stykke);
+  }
+}
+
+}  // namespace Strimmel

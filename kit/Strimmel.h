@@ -1,0 +1,27 @@
+#pragma once
+// A strip: all pictures of an image list side by side in one picture, picture
+// i in the columns i × Width … (i + 1) × Width − 1. Saml makes one from a
+// list, Indlaes fills a list from the bytes of a strip file. Both refuse
+// what would not fit in memory with an EFejl.
+
+#include "TImageList.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace Strimmel {
+
+enum TFormat : std::uint8_t { sfBmp, sfJpeg };
+
+// The list's pictures, each as it shows in the normal style.
+QImage Saml(const TImageList& liste);
+// The strip as the bytes of a file in the format.
+QByteArray Kod(const QImage& strimmel, TFormat format, int jpgKvalitet);
+// Decodes the strip file's bytes and makes the list's pictures of it: the
+// strip's height by width ÷ antal, cut from the left while there is strip
+// left; none when antal exceeds the width. navn names the file in messages;
+// antal must be 1 or more. The list is changed only when the bytes decode.
+void Indlaes(TImageList& liste, const QByteArray& data, TFormat format, int antal, const QString& navn);
+
+}  // namespace Strimmel

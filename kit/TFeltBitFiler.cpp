@@ -1,0 +1,70 @@
+// TFeltBit's files: the count file and the strip.
+
+#include "Bmp.h"
+#include "EFejl.h"
+#include "Filer.h"
+#include "Strimmel.h"
+#include "TFeltBit.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+Strimmel::TFormat Format(const QString& FNavn) {
+  return TFeltBit::GetExt(FNavn) == QLatin1String("jpg") ? Strimmel::sfJpeg : Strimmel::sfBmp;
+}
+
+}  // namespace
+
+QString TFeltBit::GetExt(const QString& FNavn) { return FNavn.right(3); }
+
+QString TFeltBit::AntalFilnavn(const QString& FNavn) {
+  return FNavn.left(std::max<qsizetype>(FNavn.size() - 3, 0)) + QStringLiteral("ant");
+}
+
+void TFeltBit::GemAntal(int Antal, const QString& FNavn) const {
+  const auto v = std::uint32_t(Antal);
+  const char bytes[4] = {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
+  Filer::GemAtomisk(AntalFilnavn(FNavn), QByteArrayView(bytes, 4));
+}
+
+int TFeltBit::HentAntal(const QString& FNavn) const {
+  const QString navn = AntalFilnavn(FNavn);
+  if (!QFileInfo(navn).isFile()) return 0;
+  // Only the first four bytes count; anything after them is ignored.
+  const QByteArray bytes = Filer::Laes(navn, 1 << 20).left(4);
+  if (bytes.size() < 4)
+    throw EFejl(QStringLiteral("Tællefilen \"%1\" er for kort: den har %2 byte, men et antal fylder 4.")
+                    .arg(Filer::Vist(navn))
+                    .arg(bytes.size()));
+  const auto b = [&bytes](int i) { return std::uint32_t(std::uint8_t(bytes[i])); };
+  return int(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+}
+
+int TFeltBit::GemListe(const QString& FNavn) {
+  if (!FBitmapListe) return 0;
+  const int n = FBitmapListe->Count();
+  if (n == 0) return 0;
+  // Made before anything is written, so that a list that cannot be encoded
+  // leaves both files as they were.
+  const QByteArray data = Strimmel::Kod(Strimmel::Saml(*FBitmapListe), Format(FNavn), FJpgKvalitet);
+  GemAntal(n, FNavn);
+  Filer::GemAtomisk(FNavn, data);
+  return n;
+}
+
+int TFeltBit::HentListe(const QString& FNavn) {
+  if (!FBitmapListe || !QFileInfo(FNavn).isFile()) return 0;
+  const int n = HentAntal(FNavn);
+  if (n == 0) return 0;
+  if (n < 0)
+    throw EFejl(QStringLiteral("Tællefilen \"%1\" angiver %2 billeder; et antal kan ikke være negativt.")
+                    .arg(Filer::Vist(AntalFilnavn(FNavn)))
+                    .arg(n));
+  // A sound strip file is at most its largest picture in 32 bits per pixel.
+  const QByteArray data = Filer::Laes(FNavn, 4 * Bmp::MaksPixels + 4096);
+  Strimmel::Indlaes(*FBitmapListe, data, Format(FNavn), n, FNavn);
+  Aendret();
+  return n;
+}

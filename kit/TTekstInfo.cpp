@@ -1,0 +1,20 @@
+#include "TTekstInfo.h"
+
+TTekstInfo::TTekstInfo(QWidget* AOwner) : TTekstFelter(AOwner) {
+  SetBounds(Left(), Top(), 80, 80);
+  FAntalVandret = 1;
+  FAntalLodret = 4;
+  FAntalFelter = 4;
+  OnStartNr = [this] { Sideskift(); };
+  GrundRamme()->SetAfstandLodret(4);
+  GrundRamme()->SetArt(rtInd);
+  FeltRamme()->SetFeltFarve(clInfoBk);
+}
+
+void TTekstInfo::Sideskift() {
+  for (int i = 0; i < AntalTegnes(); ++i) {
+    TegnFelt(i);
+    TegnBitmap(i);
+    TegnTekst(i);
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Windows bitmap (BMP) files through Qt's reader, after a check of their
+// headers against the file's size: Qt accepts a cut-off file and fills the
+// missing rows from uninitialised memory. Accepted are uncompressed pictures
+// of 1, 4, 8, 16, 24 or 32 bits per pixel (also with colour masks) with a
+// header of the Windows or OS/2 kinds Qt reads; anything else, a file too
+// short for its header's picture, or a picture larger than MaksPixels is an
+// EFejl naming the file.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace Bmp {
+
+constexpr long long MaksPixels = 1LL << 25;
+
+// The picture in the bytes, as RGB32; navn names the file in messages.
+QImage Laes(const QByteArray& data, const QString& navn);
+// The picture as a 24-bit BMP file.
+QByteArray Skriv(const QImage& billede);
+
+}  // namespace Bmp

@@ -1,0 +1,22 @@
+#pragma once
+// JPEG (JFIF) pictures through libjpeg itself. A damaged or hostile file is
+// an EFejl, never an abort: libjpeg's errors and its warnings (a truncated
+// file, corrupt data) end the decoding, and a picture larger than
+// MaksPixels or with more than MaksScan scans is refused before it is
+// decoded.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace Jpeg {
+
+constexpr long long MaksPixels = 1LL << 25;
+constexpr int MaksScan = 500;
+
+// The picture in the bytes, as RGB32; navn names the file in messages.
+QImage Laes(const QByteArray& data, const QString& navn);
+// The picture encoded with the given quality, brought into 1 … 100.
+QByteArray Skriv(const QImage& billede, int kvalitet);
+
+}  // namespace Jpeg
