@@ -6,7 +6,6 @@
 #include "Strimmel.h"
 #include "TFeltBit.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
