@@ -194,7 +194,9 @@ TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret) 
         int n = 0;
         if (LaesHeltal(tal, n) != THeltal::Laest) return Fejl(ruForStortTal, linjer.Nummer(), tal);
         if (n == 0) return Fejl(ruNulAntal, linjer.Nummer(), tal);
-        if (k == linje.size() || std::string_view("bo.A$").find(linje[k]) == std::string_view::npos)
+        // A multi-state letter after its count is told as such below.
+        if (k == linje.size() || (std::string_view("bo.A$").find(linje[k]) == std::string_view::npos &&
+                                  !ErFlerTilstand(linje[k])))
           return Fejl(ruAntalUdenTegn, linjer.Nummer(), tal);
         antal = n;
       }

@@ -303,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
         DaarligRle{"ACountAtTheEndOfTheText", H + "o2", ruAntalUdenTegn, 2, "2"},
         DaarligRle{"ACountOfZero", H + "0o!", ruNulAntal, 2, "0"},
         DaarligRle{"AMultiStateLetter", H + "oBo!", ruFlerTilstand, 2, "B"},
+        DaarligRle{"ACountBeforeAMultiStateLetter", H + "o2C!", ruFlerTilstand, 2, "C"},
+        DaarligRle{"ACountBeforeAnUnknownCharacter", H + "o2*!", ruAntalUdenTegn, 2, "2"},
         DaarligRle{"AMultiStatePrefix", "#C\r\n" + H + "bo$2bo$pA!", ruFlerTilstand, 3, "p"},
         DaarligRle{"AnUnknownCharacter", H + "o*o!", ruUkendtTegn, 2, "*"},
         DaarligRle{"ANonAsciiCharacter", H + "o\xC3\xB8o!", ruUkendtTegn, 2, "\xC3\xB8"},
