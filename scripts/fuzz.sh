@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz/ and runs the
-# setup-file fuzzer. Usage: scripts/fuzz.sh [seconds] [more libFuzzer options]
-# (default 300 seconds). New interesting inputs go to build-fuzz/korpus;
-# a crashing input is written to build-fuzz/crash-* and the run stops.
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs one of
+# them: the setup-file reader (opstilling, the default) or the RLE reader
+# (rle). Usage: scripts/fuzz.sh [opstilling|rle] [seconds] [more libFuzzer
+# options] (default 300 seconds). New interesting inputs go to
+# build-fuzz/korpus-<target>; a crashing input is written to
+# build-fuzz/crash-* and the run stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakker.sh
 
+maal=opstilling
+case "${1:-}" in
+  opstilling | rle) maal=$1; shift ;;
+esac
+
 installer $BYG_PAKKER $FUZZ_PAKKER
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCELVARIA_FUZZ=ON -DCELVARIA_TESTS=OFF -DCELVARIA_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_opstilling
+cmake --build build-fuzz -j "$(nproc)" --target "fuzz_$maal"
 
 sekunder=${1:-300}
 shift || true
-mkdir -p build-fuzz/korpus
+mkdir -p "build-fuzz/korpus-$maal"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-exec build-fuzz/fuzz/fuzz_opstilling -max_total_time="$sekunder" -max_len=4096 \
-  -dict=fuzz/opstilling.dict -artifact_prefix=build-fuzz/ "$@" \
-  build-fuzz/korpus fuzz/corpus/opstilling
+exec "build-fuzz/fuzz/fuzz_$maal" -max_total_time="$sekunder" -max_len=4096 \
+  -dict="fuzz/$maal.dict" -artifact_prefix=build-fuzz/ "$@" \
+  "build-fuzz/korpus-$maal" "fuzz/corpus/$maal"
