@@ -7,6 +7,7 @@
 #include "Rle.h"
 #include "TestHjaelp.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -68,6 +69,19 @@ TEST(LaesRle, TheGosperGliderGunLoadsWithItsThirtySixCellsWhereTheTextPutsThem) 
 }
 
 class KatalogSomRle : public testing::TestWithParam<int> {};
+
+TEST(LaesRle, TheReadmesExampleIsTheGunAndLoads) {
+  QFile fil(QStringLiteral(CELVARIA_README));
+  ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+  const QString readme = QString::fromUtf8(fil.readAll());
+  const qsizetype afsnit = readme.indexOf(QStringLiteral("## RLE patterns and the clipboard"));
+  ASSERT_GE(afsnit, 0);
+  const qsizetype start = readme.indexOf(QStringLiteral("```\n"), afsnit) + 4;
+  const QString eksempel = readme.mid(start, readme.indexOf(QStringLiteral("```"), start) - start);
+  const TRleLaesning l = LaesRle(eksempel.toStdString(), 45, 31);
+  ASSERT_EQ(l.udfald, ruLaest) << eksempel.toStdString();
+  EXPECT_EQ(Billede(l.celler, 45, 31), Billede(KanonBillede, 45, 31));
+}
 
 TEST_P(KatalogSomRle, WritesWithinSeventyCharactersAndReadsBackAsTheSameCells) {
   TGitter gitter;
