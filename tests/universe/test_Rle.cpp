@@ -2,6 +2,7 @@
 // rules, writing the universe's, and every kind of damage ending the read
 // at its line with nothing placed.
 
+#include "DaarligTekst.h"
 #include "GitterHjaelp.h"
 #include "Katalog.h"
 #include "Rle.h"
@@ -269,30 +270,11 @@ TEST(RegelTekst, WritesTheBSFormWithSurvivalAscendingAndOnce) {
     EXPECT_EQ(RegelTekst(FortolkRegel(tekst).naturlove), tekst);
 }
 
-struct DaarligRle {
-  const char* navn;
-  std::string tekst;
-  TRleUdfald udfald;
-  std::size_t linje;
-  std::string fejltekst;
-};
-
-void PrintTo(const DaarligRle& t, std::ostream* os) { *os << t.navn; }
+using DaarligRle = DaarligTekst<TRleUdfald>;
 
 class DaarligeRle : public testing::TestWithParam<DaarligRle> {};
 
-TEST_P(DaarligeRle, EndAtTheirFirstFaultAndPlaceNothing) {
-  const DaarligRle& t = GetParam();
-  TGitter gitter;
-  gitter.initFelter(45, 31);
-  const TRleLaesning l = IndlaesRle(gitter, t.tekst);
-  EXPECT_EQ(l.udfald, t.udfald);
-  EXPECT_EQ(l.linje, t.linje);
-  EXPECT_EQ(l.tekst, t.fejltekst);
-  EXPECT_TRUE(l.celler.empty());
-  for (int i = 0; i <= 46; ++i)
-    for (int j = 0; j <= 32; ++j) ASSERT_EQ(gitter.FeltR()(i, j).lagerID, 0) << i << "," << j;
-}
+TEST_P(DaarligeRle, EndAtTheirFirstFaultAndPlaceNothing) { TjekDaarligTekst(GetParam(), IndlaesRle); }
 
 const std::string H = "x = 3, y = 3\r\n";
 
