@@ -19,8 +19,12 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade) {
   dialog.setWindowTitle(gem ? QStringLiteral("Gem som") : QStringLiteral("Åbn"));
   dialog.setAcceptMode(maade);
   dialog.setFileMode(gem ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("Celvaria filer (*.clv)")});
+  const QString rleFilter = QStringLiteral("RLE-mønstre (*.rle)");
+  dialog.setNameFilters({QStringLiteral("Celvaria filer (*.clv)"), rleFilter});
   dialog.setDefaultSuffix(QStringLiteral("clv"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, rleFilter](const QString& filter) {
+    dialog.setDefaultSuffix(filter == rleFilter ? QStringLiteral("rle") : QStringLiteral("clv"));
+  });
   const QString mappe = SidsteMappe().isEmpty() ? DokumentMappe() : SidsteMappe();
   if (!mappe.isEmpty()) dialog.setDirectory(mappe);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -33,3 +37,5 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade) {
 
 QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave); }
 QString VaelgHentefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptOpen); }
+
+bool ErRleNavn(const QString& filnavn) { return filnavn.endsWith(QStringLiteral(".rle"), Qt::CaseInsensitive); }

@@ -29,4 +29,6 @@ TProgram::TProgram(TMiljoe miljoe)
     });
   });
   QObject::connect(&lovform, &Tlovform::setNaturlove, m, Haandter(m, &Tmainform::setNaturlove));
+  // A pattern's rule, applied by the main window, shows in the dialog.
+  QObject::connect(m, &Tmainform::naturloveFraMoenster, &lovform, Haandter(&lovform, &Tlovform::VisNaturlove));
 }

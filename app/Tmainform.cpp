@@ -54,6 +54,7 @@ Tmainform::Tmainform(TMiljoe miljoe)
   Timer.SetInterval(1000);
   Timer.OnTimer = [this](TObject*) { TimerTimer(); };
   LavKontroller();
+  LavGenveje();
   try {
     FormCreate();
   } catch (const std::exception& fejl) {
@@ -292,7 +293,9 @@ void Tmainform::opstillingGemKnapClick() {
   }
   const QString filnavn = VaelgGemmefil(this);
   // The window may have closed while the dialog was open.
-  if (!filnavn.isEmpty() && univers) univers->GemOpstilling(filnavn);
+  if (filnavn.isEmpty() || !univers) return;
+  if (ErRleNavn(filnavn)) univers->GemRle(filnavn);
+  else univers->GemOpstilling(filnavn);
 }
 
 void Tmainform::opstillingHentKnapClick() {
@@ -303,7 +306,9 @@ void Tmainform::opstillingHentKnapClick() {
     QCoreApplication::processEvents();
   }
   const QString filnavn = VaelgHentefil(this);
-  if (!filnavn.isEmpty() && univers) univers->HentOpstilling(filnavn);
+  if (filnavn.isEmpty() || !univers) return;
+  if (ErRleNavn(filnavn)) anvendRegel(univers->HentRle(filnavn));
+  else univers->HentOpstilling(filnavn);
 }
 
 void Tmainform::LavKontroller() {

@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class TGrundElement;
+struct TRleRegel;
 class TPanel;
 class Tstrukturform;
 
@@ -59,6 +60,9 @@ class Tmainform : public TForm {
 
  signals:
   void Lukket();
+  // A loaded or pasted pattern's rule was applied through setNaturlove;
+  // the laws-of-nature dialog shows it.
+  void naturloveFraMoenster(int val1, int val2, int val3);
 
  protected:
   void FormKeyPress(QChar Key) override;
@@ -89,6 +93,12 @@ class Tmainform : public TForm {
   void opstillingGemKnapClick();
   void opstillingHentKnapClick();
   void flyt(int retning);
+
+  // RLE patterns and the clipboard (TmainformMoenstre.cpp).
+  void LavGenveje();
+  void anvendRegel(const TRleRegel& regel);
+  void kopierGenvejActivated();
+  void indsaetGenvejActivated();
 
   void autoKnapClick();
   void TimerTimer();

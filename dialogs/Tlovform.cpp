@@ -98,6 +98,16 @@ void Tlovform::aResetExecute() {
   setKnap->setEnabled(false);
 }
 
+void Tlovform::VisNaturlove(int val1, int val2, int val3) {
+  for (const int antal : {val1, val2, val3})
+    if (antal < 1 || antal > 8) return;
+  Fbox1->SetItemIndex(val1 - 1);
+  Fbox2->SetItemIndex(val2 - 1);
+  Fbox3->SetItemIndex(val3 - 1);
+  // Last: the selections above enable it through boxClick.
+  setKnap->setEnabled(false);
+}
+
 void Tlovform::aResetUpdate() {
   FaReset->SetEnabled(Fbox1->ItemIndex() != Standard1 || Fbox2->ItemIndex() != Standard2 ||
                       Fbox3->ItemIndex() != Standard3);

@@ -22,6 +22,11 @@ class Tlovform : public TForm {
   TRadioGroup* box3() const { return Fbox3; }
   TAction* aReset() const { return FaReset; }
 
+  // Shows laws that were applied elsewhere (a pattern's rule): the groups
+  // select the counts, each 1 to 8, and "Gennemfør" is disabled, as after
+  // confirming them here. Any other count changes nothing.
+  void VisNaturlove(int val1, int val2, int val3);
+
  signals:
   void setNaturlove(int val1, int val2, int val3);
 

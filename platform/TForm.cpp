@@ -44,6 +44,15 @@ bool TForm::eventFilter(QObject* modtager, QEvent* event) {
   // ignored; take it once, where it starts.
   QWidget* start = focusWidget();
   if (widget != (start ? start : this)) return false;
-  for (const QChar tegn : static_cast<QKeyEvent*>(event)->text()) KoerHaandter([&] { FormKeyPress(tegn); });
+  const auto* tast = static_cast<QKeyEvent*>(event);
+  // With Ctrl held a letter is typed as its control character (Ctrl+G is
+  // 7), as the keyboard gives it on Windows and X11; some platforms, and
+  // Qt's test keys, hand out the letter itself. AltGr, which some systems
+  // report as Ctrl+Alt, keeps its characters.
+  const bool ctrl = (tast->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+  for (QChar tegn : tast->text()) {
+    if (ctrl && tegn.unicode() < 0x80 && tegn.isLetter()) tegn = QChar(char16_t(tegn.unicode() & 0x1F));
+    KoerHaandter([&] { FormKeyPress(tegn); });
+  }
   return false;
 }

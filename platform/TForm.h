@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window of the program. With KeyPreview on, the form sees every
 // character typed into it (FormKeyPress) before the focused control, which
-// still receives it.
+// still receives it. A letter typed with Ctrl held arrives as its control
+// character, never as the letter.
 
 #include "TColor.h"
 

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz/ and runs one:
-# scripts/fuzz.sh [opstilling|hentliste] [seconds] [more libFuzzer options]
-# (default: the setup-file fuzzer, 300 seconds). New interesting inputs go to
-# build-fuzz/korpus-<target>; a crashing input is written to build-fuzz/crash-*
-# and the run stops.
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs one of
+# them: the setup-file reader (opstilling, the default), the RLE reader (rle)
+# or the bitmap-list loader (hentliste). Usage:
+# scripts/fuzz.sh [opstilling|rle|hentliste] [seconds] [more libFuzzer options]
+# (default 300 seconds). New interesting inputs go to build-fuzz/korpus-<target>;
+# a crashing input is written to build-fuzz/crash-* and the run stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/pakker.sh
 
 maal=opstilling
 case "${1:-}" in
-  opstilling|hentliste) maal=$1; shift ;;
+  opstilling | rle | hentliste) maal=$1; shift ;;
 esac
 
 installer $BYG_PAKKER $FUZZ_PAKKER

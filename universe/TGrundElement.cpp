@@ -4,6 +4,7 @@
 #include "Filer.h"
 #include "Katalog.h"
 #include "OpstillingsFil.h"
+#include "RleFil.h"
 #include "TApplication.h"
 
 TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
@@ -190,5 +191,28 @@ void TGrundElement::HentOpstilling(const QString& aFilename) {
     case luIkkeTal:
     case luUdenforTal:
     case luUdenfor: throw EFejl(Laesefejl(laesning, aFilename, FGitter.AntalVandret(), FGitter.AntalLodret()));
+  }
+}
+
+void TGrundElement::GemRle(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivRle(FGitter)); }
+
+TRleRegel TGrundElement::HentRle(const QString& aFilename) {
+  initFelter();
+  Repaint();
+  return placerRle(Filer::Laes(aFilename).toStdString(), RleFilSted(aFilename));
+}
+
+TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) {
+  initFelter();
+  Repaint();
+  return placerRle(tekst, sted);
+}
+
+TRleRegel TGrundElement::placerRle(std::string_view tekst, const QString& sted) {
+  const TRleLaesning laesning = IndlaesRle(FGitter, tekst);
+  switch (laesning.udfald) {
+    case ruLaest: opdaterFelter(); return laesning.regel;
+    case ruForStor: ikkeFelterNok(); return {};
+    default: throw EFejl(RleLaesefejl(laesning, sted));
   }
 }

@@ -7,6 +7,7 @@
 // pointer is over.
 
 #include "TCustomControl.h"
+#include "Rle.h"
 #include "TGitter.h"
 
 #include <functional>
@@ -62,6 +63,16 @@ class TGrundElement : public TCustomControl {
   // damaged raises EFejl. Either way the universe stays empty at -1.
   void HentOpstilling(const QString& aFilename);
 
+  // RLE patterns. GemRle saves as GemOpstilling does. HentRle and
+  // IndsaetRle set up a new universe from an RLE file or text as
+  // HentOpstilling does from a setup file, the pattern's top-left cell at
+  // 1,1, and return the pattern's rule for the owner to apply: the universe
+  // keeps its laws. Nothing placed (the information box, or EFejl naming
+  // sted and the line) returns no rule.
+  void GemRle(const QString& aFilename);
+  TRleRegel HentRle(const QString& aFilename);
+  TRleRegel IndsaetRle(std::string_view tekst, const QString& sted);
+
   const TGitter& Gitter() const { return FGitter; }
   int FeltDim() const { return FFeltDim; }
   bool AnvendEllipse() const { return anvendEllipse; }
@@ -77,6 +88,7 @@ class TGrundElement : public TCustomControl {
  private:
   void paintFelt(int i, int j);
   void opdaterFelter();
+  TRleRegel placerRle(std::string_view tekst, const QString& sted);
   void ElementMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ElementMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void ElementMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

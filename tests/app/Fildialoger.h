@@ -1,15 +1,22 @@
 #pragma once
 // Answers the file dialogs that open while it lives, one answer each in
-// turn: a path is typed into the dialog and accepted, an empty answer
-// cancels. Remembers how each dialog was set up.
+// turn: a filter may be chosen in the file-type box with the keyboard, as a
+// user does, then a path is typed into the dialog and accepted; an empty
+// path cancels. Remembers how each dialog was set up.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 class Fildialoger {
  public:
+  struct Svar {
+    QString fil;
+    QString filter;  // empty: the dialog's first
+  };
   struct Opsaetning {
     QString titel;
     QFileDialog::AcceptMode maade;
@@ -17,9 +24,19 @@ class Fildialoger {
     QStringList filtre;
     QString endelse;
     bool bekraefterOverskrivning;
+    QString valgtEndelse;  // the default suffix once the answer's filter was chosen
   };
 
-  explicit Fildialoger(QStringList svar) : FSvar(std::move(svar)) {
+  explicit Fildialoger(const QStringList& filer) {
+    for (const QString& fil : filer) FSvar << Svar{fil, QString()};
+    Start();
+  }
+  explicit Fildialoger(QList<Svar> svar) : FSvar(std::move(svar)) { Start(); }
+
+  const QList<Opsaetning>& Opsaetninger() const { return FOpsaetninger; }
+
+ private:
+  void Start() {
     FTimer.setInterval(5);
     QObject::connect(&FTimer, &QTimer::timeout, [this] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -29,23 +46,33 @@ class Fildialoger {
                                   dialog->fileMode(),
                                   dialog->nameFilters(),
                                   dialog->defaultSuffix(),
-                                  !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
-      const QString valgt = FSvar.takeFirst();
-      if (valgt.isEmpty()) {
+                                  !dialog->testOption(QFileDialog::DontConfirmOverwrite),
+                                  QString()};
+      const Svar svar = FSvar.takeFirst();
+      if (!svar.filter.isEmpty()) VaelgFilter(dialog, svar.filter);
+      FOpsaetninger.last().valgtEndelse = dialog->defaultSuffix();
+      if (svar.fil.isEmpty()) {
         dialog->reject();
         return;
       }
-      dialog->selectFile(valgt);
+      dialog->selectFile(svar.fil);
       // As the dialog's own button does; accept() is protected in QFileDialog.
       static_cast<QDialog*>(dialog)->accept();
     });
     FTimer.start();
   }
 
-  const QList<Opsaetning>& Opsaetninger() const { return FOpsaetninger; }
+  // Steps through the file-type box with the arrow keys until the filter
+  // shows.
+  static void VaelgFilter(QFileDialog* dialog, const QString& filter) {
+    auto* typer = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!typer) return;
+    typer->setFocus();
+    QTest::keyClick(typer, Qt::Key_Home);
+    for (int n = 0; n < typer->count() && typer->currentText() != filter; ++n) QTest::keyClick(typer, Qt::Key_Down);
+  }
 
- private:
   QTimer FTimer;
-  QStringList FSvar;
+  QList<Svar> FSvar;
   QList<Opsaetning> FOpsaetninger;
 };

@@ -80,7 +80,7 @@ TEST_F(OpstillingerTest, GemAndHentGoThroughTheFileDialogs) {
     const auto& gem = dialoger.Opsaetninger()[0];
     EXPECT_EQ(gem.titel, QStringLiteral("Gem som"));
     EXPECT_EQ(gem.maade, QFileDialog::AcceptSave);
-    EXPECT_EQ(gem.filtre, QStringList{QStringLiteral("Celvaria filer (*.clv)")});
+    EXPECT_EQ(gem.filtre, (QStringList{QStringLiteral("Celvaria filer (*.clv)"), QStringLiteral("RLE-mønstre (*.rle)")}));
     EXPECT_EQ(gem.endelse, QStringLiteral("clv"));
     EXPECT_TRUE(gem.bekraefterOverskrivning);
   }
@@ -96,7 +96,7 @@ TEST_F(OpstillingerTest, GemAndHentGoThroughTheFileDialogs) {
     EXPECT_EQ(hent.titel, QStringLiteral("Åbn"));
     EXPECT_EQ(hent.maade, QFileDialog::AcceptOpen);
     EXPECT_EQ(hent.filer, QFileDialog::ExistingFile);
-    EXPECT_EQ(hent.filtre, QStringList{QStringLiteral("Celvaria filer (*.clv)")});
+    EXPECT_EQ(hent.filtre, (QStringList{QStringLiteral("Celvaria filer (*.clv)"), QStringLiteral("RLE-mønstre (*.rle)")}));
     EXPECT_EQ(hent.endelse, QStringLiteral("clv"));
   }
   EXPECT_TRUE(Levende(1));

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class LovformTest : public testing::Test {
@@ -76,6 +78,37 @@ TEST_F(LovformTest, BothSurvivalCountsCanBeTheSame) {
   form.findChild<QPushButton*>(QStringLiteral("setKnap"))->click();
   ASSERT_EQ(love.count(), 1);
   EXPECT_EQ(love[0], (QList<QVariant>{3, 2, 2}));
+}
+
+TEST_F(LovformTest, LawsShownFromElsewhereSelectTheGroupsAsIfConfirmed) {
+  QSignalSpy love(&form, &Tlovform::setNaturlove);
+  Klik(form.box2(), 6);  // a change the user has not applied
+  ASSERT_TRUE(Gennemfoer());
+
+  form.VisNaturlove(4, 3, 4);
+  EXPECT_EQ(form.box1()->ItemIndex(), 3);
+  EXPECT_EQ(form.box2()->ItemIndex(), 2);
+  EXPECT_EQ(form.box3()->ItemIndex(), 3);
+  EXPECT_FALSE(Gennemfoer()) << "the laws shown are the laws in force";
+  EXPECT_TRUE(Oprindelige());
+  EXPECT_EQ(love.count(), 0) << "the laws are already applied";
+
+  form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->click();
+  ASSERT_EQ(love.count(), 1);
+  EXPECT_EQ(love[0], (QList<QVariant>{3, 2, 3}));
+
+  form.VisNaturlove(3, 2, 2);
+  form.VisNaturlove(3, 2, 3);
+  EXPECT_FALSE(Gennemfoer());
+  EXPECT_FALSE(Oprindelige()) << "the defaults again";
+
+  for (const auto& [a, b, c] : {std::tuple{0, 2, 3}, {3, 9, 3}, {3, 2, -1}}) {
+    form.VisNaturlove(a, b, c);
+    EXPECT_EQ(form.box1()->ItemIndex(), 2);
+    EXPECT_EQ(form.box2()->ItemIndex(), 1);
+    EXPECT_EQ(form.box3()->ItemIndex(), 2) << "a count the dialog does not offer changes nothing";
+  }
+  EXPECT_EQ(love.count(), 1);
 }
 
 }  // namespace

@@ -1,34 +1,60 @@
-// Replays the setup-file fuzzer's committed inputs (its corpus and the
-// inputs that once broke the reader) with the fuzzer's own checks.
+// Replays the fuzzers' committed inputs (their corpora and the inputs that
+// once broke a reader) with the fuzzers' own checks.
 
 #include "TjekOpstilling.h"
+#include "TjekRle.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
 
-TEST(FuzzKorpus, EveryCommittedInputKeepsTheReadersPromises) {
-  std::set<TLaesUdfald> udfald;
+// Runs tjek on every committed input of a target; returns how many there were.
+int Afspil(const char* maal, const std::function<std::string(std::string_view)>& tjek) {
   int filer = 0;
-  for (const char* undermappe : {"corpus/opstilling", "regression/opstilling"}) {
-    const QDir mappe(QStringLiteral(CELVARIA_FUZZ_MAPPE "/") + QString::fromLatin1(undermappe));
+  for (const QString& undermappe : {QStringLiteral("corpus/"), QStringLiteral("regression/")}) {
+    const QDir mappe(QStringLiteral(CELVARIA_FUZZ_MAPPE "/") + undermappe + QString::fromLatin1(maal));
     for (const QString& navn : mappe.entryList(QDir::Files)) {
       QFile fil(mappe.filePath(navn));
-      ASSERT_TRUE(fil.open(QIODevice::ReadOnly)) << navn.toStdString();
+      EXPECT_TRUE(fil.open(QIODevice::ReadOnly)) << navn.toStdString();
       const QByteArray bytes = fil.readAll();
-      TLaesUdfald u{};
-      EXPECT_EQ(TjekOpstilling(std::string_view(bytes.constData(), std::size_t(bytes.size())), &u), "")
-          << undermappe << "/" << navn.toStdString();
-      udfald.insert(u);
+      EXPECT_EQ(tjek(std::string_view(bytes.constData(), std::size_t(bytes.size()))), "")
+          << undermappe.toStdString() << maal << "/" << navn.toStdString();
       ++filer;
     }
   }
+  return filer;
+}
+
+TEST(FuzzKorpus, EveryCommittedInputKeepsTheReadersPromises) {
+  std::set<TLaesUdfald> udfald;
+  const int filer = Afspil("opstilling", [&](std::string_view tekst) {
+    TLaesUdfald u{};
+    std::string fejl = TjekOpstilling(tekst, &u);
+    udfald.insert(u);
+    return fejl;
+  });
   EXPECT_GE(filer, 8);
   EXPECT_EQ(udfald, (std::set<TLaesUdfald>{luLaest, luForStor, luIkkeTal, luUdenforTal, luUdenfor}))
+      << "the inputs reach every outcome";
+}
+
+TEST(FuzzKorpus, EveryCommittedRleInputKeepsTheReadersPromises) {
+  std::set<TRleUdfald> udfald;
+  const int filer = Afspil("rle", [&](std::string_view tekst) {
+    TRleUdfald u{};
+    std::string fejl = TjekRle(tekst, &u);
+    udfald.insert(u);
+    return fejl;
+  });
+  EXPECT_GE(filer, 11);
+  EXPECT_EQ(udfald, (std::set<TRleUdfald>{ruLaest, ruForStor, ruIngenOverskrift, ruOverskrift, ruForStortTal,
+                                          ruNulAntal, ruAntalUdenTegn, ruFlerTilstand, ruUkendtTegn, ruForBred,
+                                          ruForHoej}))
       << "the inputs reach every outcome";
 }
 

@@ -45,4 +45,20 @@ TEST(TFormTest, KeyPreviewSeesEveryCharacterOnceAndTheControlStillGetsIt) {
   EXPECT_EQ(anden.set, QString()) << "another window's keys are not ours";
 }
 
+TEST(TFormTest, ALetterTypedWithCtrlArrivesAsItsControlCharacter) {
+  Lytter form;
+  auto* felt = new QLineEdit(&form);
+  form.show();
+  felt->setFocus();
+  form.SetKeyPreview(true);
+
+  QTest::keyClick(felt, 'g', Qt::ControlModifier);
+  QTest::keyClick(felt, 'N', Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form.set, QStringLiteral("\x07\x0e"));
+  // AltGr, which some systems report as Ctrl+Alt, types characters.
+  QTest::keyClick(felt, 'n', Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(felt, 'n');
+  EXPECT_EQ(form.set, QStringLiteral("\x07\x0enn"));
+}
+
 }  // namespace

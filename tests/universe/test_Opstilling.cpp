@@ -1,6 +1,7 @@
 // Setup texts without files: the bytes written, and reading them back with
 // every rule and every kind of damage.
 
+#include "DaarligTekst.h"
 #include "GitterHjaelp.h"
 #include "Katalog.h"
 #include "Opstilling.h"
@@ -81,59 +82,40 @@ INSTANTIATE_TEST_SUITE_P(
         GodTekst{"ACellTwice", "45\r\n31\r\n2,2\r\n2,2\r\n", 45, 31, {{2, 2}, {2, 2}}}),
     [](const auto& p) { return std::string(p.param.navn); });
 
-struct DaarligTekst {
-  const char* navn;
-  std::string tekst;
-  TLaesUdfald udfald;
-  std::size_t linje;
-  std::string fejltekst;
-};
+using DaarligOpstilling = DaarligTekst<TLaesUdfald>;
 
-void PrintTo(const DaarligTekst& t, std::ostream* os) { *os << t.navn; }
+class DaarligeTekster : public testing::TestWithParam<DaarligOpstilling> {};
 
-class DaarligeTekster : public testing::TestWithParam<DaarligTekst> {};
-
-TEST_P(DaarligeTekster, EndAtTheirFirstFaultAndPlaceNothing) {
-  const DaarligTekst& t = GetParam();
-  TGitter gitter;
-  gitter.initFelter(45, 31);
-  const TLaesning l = IndlaesOpstilling(gitter, t.tekst);
-  EXPECT_EQ(l.udfald, t.udfald);
-  EXPECT_EQ(l.linje, t.linje);
-  EXPECT_EQ(l.tekst, t.fejltekst);
-  EXPECT_TRUE(l.celler.empty());
-  for (int i = 0; i <= 46; ++i)
-    for (int j = 0; j <= 32; ++j) ASSERT_EQ(gitter.FeltR()(i, j).lagerID, 0) << i << "," << j;
-}
+TEST_P(DaarligeTekster, EndAtTheirFirstFaultAndPlaceNothing) { TjekDaarligTekst(GetParam(), IndlaesOpstilling); }
 
 INSTANTIATE_TEST_SUITE_P(
     Opstilling, DaarligeTekster,
     testing::Values(
-        DaarligTekst{"EmptyFile", "", luIkkeTal, 1, ""},
-        DaarligTekst{"LettersForTheColumns", "abc\r\n31\r\n", luIkkeTal, 1, "abc"},
-        DaarligTekst{"NoRowsLine", "45\r\n", luIkkeTal, 2, ""},
-        DaarligTekst{"SpaceBeforeANumber", " 45\r\n31\r\n", luIkkeTal, 1, " 45"},
-        DaarligTekst{"PlusSign", "45\r\n+31\r\n", luIkkeTal, 2, "+31"},
-        DaarligTekst{"HexNumber", "0x2D\r\n31\r\n", luIkkeTal, 1, "0x2D"},
-        DaarligTekst{"BlankLastLine", "45\r\n31\r\n5,5\r\n\r\n", luIkkeTal, 4, ""},
-        DaarligTekst{"SpacesAfterTheDigits", "45\r\n31\r\n5,5  \r\n", luIkkeTal, 3, "5  "},
-        DaarligTekst{"SpaceAfterTheComma", "45\r\n31\r\n5, 5\r\n", luIkkeTal, 3, " 5"},
-        DaarligTekst{"NoComma", "45\r\n31\r\n5,5\r\n55\r\n", luIkkeTal, 4, ""},
-        DaarligTekst{"LettersInTheColumn", "45\r\n31\r\nx,5\r\n", luIkkeTal, 3, "x"},
-        DaarligTekst{"LettersInTheRow", "45\r\n31\r\n5,y\r\n", luIkkeTal, 3, "y"},
-        DaarligTekst{"SemicolonInsteadOfComma", "45\r\n31\r\n5;5\r\n", luIkkeTal, 3, "5;5"},
-        DaarligTekst{"NulByte", "45\r\n31\r\n5,5\0"s, luIkkeTal, 3, "5\0"s},
-        DaarligTekst{"ColumnsOverflow", "99999999999\r\n31\r\n", luUdenforTal, 1, "99999999999"},
-        DaarligTekst{"RowOverflow", "45\r\n31\r\n1,-2147483649\r\n", luUdenforTal, 3, "-2147483649"},
-        DaarligTekst{"ACellBeyondTheLastColumn", "45\r\n31\r\n5,5\r\n46,1\r\n", luUdenfor, 4, "46,1"},
-        DaarligTekst{"ACellBeyondTheLastRow", "45\r\n31\r\n1,32\r\n", luUdenfor, 3, "1,32"},
-        DaarligTekst{"ThreeFourFiveNamesRow45", "45\r\n31\r\n3,4,5\r\n", luUdenfor, 3, "3,4,5"},
-        DaarligTekst{"ColumnZeroIsTheBorder", "45\r\n31\r\n0,1\r\n", luUdenfor, 3, "0,1"},
-        DaarligTekst{"ANegativeRow", "45\r\n31\r\n1,-1\r\n", luUdenfor, 3, "1,-1"},
-        DaarligTekst{"TheLargestInteger", "45\r\n31\r\n2147483647,1", luUdenfor, 3, "2147483647,1"},
-        DaarligTekst{"MoreColumnsThanTheUniverse", "46\r\n31\r\n1,1\r\n", luForStor, 0, ""},
-        DaarligTekst{"MoreRowsThanTheUniverse", "45\r\n32\r\n1,1\r\n", luForStor, 0, ""},
-        DaarligTekst{"TooLargeIsTestedBeforeTheCellLines", "46\r\n31\r\nrubbish", luForStor, 0, ""}),
+        DaarligOpstilling{"EmptyFile", "", luIkkeTal, 1, ""},
+        DaarligOpstilling{"LettersForTheColumns", "abc\r\n31\r\n", luIkkeTal, 1, "abc"},
+        DaarligOpstilling{"NoRowsLine", "45\r\n", luIkkeTal, 2, ""},
+        DaarligOpstilling{"SpaceBeforeANumber", " 45\r\n31\r\n", luIkkeTal, 1, " 45"},
+        DaarligOpstilling{"PlusSign", "45\r\n+31\r\n", luIkkeTal, 2, "+31"},
+        DaarligOpstilling{"HexNumber", "0x2D\r\n31\r\n", luIkkeTal, 1, "0x2D"},
+        DaarligOpstilling{"BlankLastLine", "45\r\n31\r\n5,5\r\n\r\n", luIkkeTal, 4, ""},
+        DaarligOpstilling{"SpacesAfterTheDigits", "45\r\n31\r\n5,5  \r\n", luIkkeTal, 3, "5  "},
+        DaarligOpstilling{"SpaceAfterTheComma", "45\r\n31\r\n5, 5\r\n", luIkkeTal, 3, " 5"},
+        DaarligOpstilling{"NoComma", "45\r\n31\r\n5,5\r\n55\r\n", luIkkeTal, 4, ""},
+        DaarligOpstilling{"LettersInTheColumn", "45\r\n31\r\nx,5\r\n", luIkkeTal, 3, "x"},
+        DaarligOpstilling{"LettersInTheRow", "45\r\n31\r\n5,y\r\n", luIkkeTal, 3, "y"},
+        DaarligOpstilling{"SemicolonInsteadOfComma", "45\r\n31\r\n5;5\r\n", luIkkeTal, 3, "5;5"},
+        DaarligOpstilling{"NulByte", "45\r\n31\r\n5,5\0"s, luIkkeTal, 3, "5\0"s},
+        DaarligOpstilling{"ColumnsOverflow", "99999999999\r\n31\r\n", luUdenforTal, 1, "99999999999"},
+        DaarligOpstilling{"RowOverflow", "45\r\n31\r\n1,-2147483649\r\n", luUdenforTal, 3, "-2147483649"},
+        DaarligOpstilling{"ACellBeyondTheLastColumn", "45\r\n31\r\n5,5\r\n46,1\r\n", luUdenfor, 4, "46,1"},
+        DaarligOpstilling{"ACellBeyondTheLastRow", "45\r\n31\r\n1,32\r\n", luUdenfor, 3, "1,32"},
+        DaarligOpstilling{"ThreeFourFiveNamesRow45", "45\r\n31\r\n3,4,5\r\n", luUdenfor, 3, "3,4,5"},
+        DaarligOpstilling{"ColumnZeroIsTheBorder", "45\r\n31\r\n0,1\r\n", luUdenfor, 3, "0,1"},
+        DaarligOpstilling{"ANegativeRow", "45\r\n31\r\n1,-1\r\n", luUdenfor, 3, "1,-1"},
+        DaarligOpstilling{"TheLargestInteger", "45\r\n31\r\n2147483647,1", luUdenfor, 3, "2147483647,1"},
+        DaarligOpstilling{"MoreColumnsThanTheUniverse", "46\r\n31\r\n1,1\r\n", luForStor, 0, ""},
+        DaarligOpstilling{"MoreRowsThanTheUniverse", "45\r\n32\r\n1,1\r\n", luForStor, 0, ""},
+        DaarligOpstilling{"TooLargeIsTestedBeforeTheCellLines", "46\r\n31\r\nrubbish", luForStor, 0, ""}),
     [](const auto& p) { return std::string(p.param.navn); });
 
 TEST(Opstilling, TheCellOutsideTheUniverseIsNamed) {

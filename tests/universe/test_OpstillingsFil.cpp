@@ -7,6 +7,7 @@
 #include "Katalog.h"
 #include "TGrundElement.h"
 #include "TestHjaelp.h"
+#include "UniversFil.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,45 +19,7 @@
 
 namespace {
 
-const QRgb Pengegroen = qRgb(192, 220, 192);
-
-class OpstillingsFilTest : public testing::Test {
- protected:
-  OpstillingsFilTest() {
-    hovedvindue.resize(724, 561);
-    univers = new TGrundElement(&hovedvindue);
-    univers->Repaint();
-  }
-
-  QString Sti(const char* navn) const { return mappe.filePath(QString::fromLatin1(navn)); }
-  QString Skriv(const char* navn, const QByteArray& indhold) const {
-    QFile fil(Sti(navn));
-    EXPECT_TRUE(fil.open(QIODevice::WriteOnly));
-    fil.write(indhold);
-    return fil.fileName();
-  }
-  QByteArray Laes(const QString& sti) const {
-    QFile fil(sti);
-    EXPECT_TRUE(fil.open(QIODevice::ReadOnly)) << sti.toStdString();
-    return fil.readAll();
-  }
-  // A pattern that has been stepped, so the screen holds single-cell drawing.
-  void Moenster() {
-    univers->makeStruktur(12);
-    for (int n = 0; n < 3; ++n) univers->generationGo();
-  }
-  bool TomSkaerm() const {
-    const QImage& b = univers->Billede();
-    for (int y = 0; y < b.height(); ++y)
-      for (int x = 0; x < b.width(); ++x)
-        if ((b.pixel(x, y) | 0xFF000000u) == Pengegroen) return false;
-    return true;
-  }
-
-  QTemporaryDir mappe;
-  QWidget hovedvindue;
-  TGrundElement* univers;
-};
+using OpstillingsFilTest = UniversFilTest;
 
 TEST_F(OpstillingsFilTest, SavesEntry1ByteForByteAndLeavesTheUniverseAsItWas) {
   univers->makeStruktur(1);

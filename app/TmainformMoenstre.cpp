@@ -1,0 +1,60 @@
+// The main window's RLE patterns: their rule applied as if chosen in the
+// laws-of-nature dialog, and the clipboard (Ctrl+C copies the living cells
+// as RLE text, Ctrl+V sets the universe up from such a text).
+
+#include "Haandter.h"
+#include "Rle.h"
+#include "RleFil.h"
+#include "TApplication.h"
+#include "TGrundElement.h"
+#include "Tmainform.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QShortcut>
+
+void Tmainform::LavGenveje() {
+  // Shortcuts are taken before the key reaches the form's key preview, so
+  // the typed-character commands never see them.
+  const auto genvej = [this](QKeySequence::StandardKey taster, const char* navn, void (Tmainform::*handler)()) {
+    auto* g = new QShortcut(QKeySequence(taster), this);
+    g->setObjectName(QString::fromLatin1(navn));
+    connect(g, &QShortcut::activated, this, Haandter(this, handler));
+  };
+  genvej(QKeySequence::Copy, "kopierGenvej", &Tmainform::kopierGenvejActivated);
+  genvej(QKeySequence::Paste, "indsaetGenvej", &Tmainform::indsaetGenvejActivated);
+}
+
+void Tmainform::anvendRegel(const TRleRegel& regel) {
+  switch (regel.art) {
+    case raKendt: {
+      const TNaturlove& love = regel.naturlove;
+      setNaturlove(love.opstaar, love.bevar1, love.bevar2);
+      emit naturloveFraMoenster(love.opstaar, love.bevar1, love.bevar2);
+      break;
+    }
+    case raUkendt: VisInformation(UkendtRegelBesked(regel)); break;
+    case raIngen: break;
+  }
+}
+
+void Tmainform::kopierGenvejActivated() {
+  // Copying changes nothing, so a run goes on: it can be copied as it runs.
+  if (!univers) {
+    VisInformation(QStringLiteral("Der er ikke noget univers at kopiere."));
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(SkrivRle(univers->Gitter())));
+}
+
+void Tmainform::indsaetGenvejActivated() {
+  stopTimer();
+  const QString tekst = QGuiApplication::clipboard()->text();
+  // Nothing to paste is no reason to clear the universe.
+  if (tekst.isEmpty()) {
+    VisInformation(QStringLiteral("Udklipsholderen indeholder ingen tekst."));
+    return;
+  }
+  if (!univers) nytUnivers();
+  anvendRegel(univers->IndsaetRle(tekst.toStdString(), UdklipsholderSted()));
+}

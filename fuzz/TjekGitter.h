@@ -1,0 +1,50 @@
+#pragma once
+// Checks shared by the readers' fuzz targets, for cells read into a freshly
+// initialised grid: the commit draws exactly the cells read, all inside the
+// interior, and afterwards no other cell, the border ring included, holds
+// anything.
+
+#include "Opstilling.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using TCelleSaet = std::set<std::pair<int, int>>;
+
+inline TCelleSaet CelleSaet(const std::vector<TCelle>& celler) {
+  TCelleSaet saet;
+  for (const TCelle& c : celler) saet.insert({c.kolonne, c.raekke});
+  return saet;
+}
+
+// Commits the cells placed in gitter's next state; they are forventet.
+inline std::string TjekCommit(TGitter& gitter, const std::vector<TCelle>& celler, TCelleSaet& forventet) {
+  for (const TCelle& c : celler)
+    if (!gitter.ErInde(c.kolonne, c.raekke))
+      return "accepted the cell " + std::to_string(c.kolonne) + "," + std::to_string(c.raekke);
+  forventet = CelleSaet(celler);
+  std::size_t tegnet = 0;
+  bool udenfor = false;
+  gitter.opdaterFelter([&](int i, int j) {
+    udenfor |= !gitter.ErInde(i, j) || !forventet.count({i, j});
+    ++tegnet;
+  });
+  if (udenfor || tegnet != forventet.size()) return "the commit drew other cells than the text's";
+  if (gitter.GenerationsNo() != 0) return "the counter is not 0 after a load";
+  return {};
+}
+
+// Every cell of the grid, border ring included, holds the expected states.
+inline std::string TjekGitter(const TGitter& gitter, const TCelleSaet& forventet) {
+  for (int i = 0; i <= gitter.AntalVandret() + 1; ++i)
+    for (int j = 0; j <= gitter.AntalLodret() + 1; ++j) {
+      const Felter& f = gitter.FeltR()(i, j);
+      const int skal = forventet.count({i, j}) ? 1 : 0;
+      if (f.feltID != skal || f.lagerID != skal)
+        return "cell " + std::to_string(i) + "," + std::to_string(j) + " holds " + std::to_string(f.feltID) + "/" +
+               std::to_string(f.lagerID);
+    }
+  return {};
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What must hold for any bytes read as an RLE pattern into a universe of
+// 45 x 31 cells, as the program reads one: either the pattern's cells are
+// placed, each once, inside the header's size and the universe, and nothing
+// else, or the universe stays cleared. A rule the dialog can set has counts
+// it offers. What was read is written back, within 70-character lines, as
+// the same cells and rule. Shared by the fuzz target and the test that
+// replays its corpus.
+
+#include "Rle.h"
+#include "TjekGitter.h"
+
+#include <string>
+#include <string_view>
+
+inline std::string TjekRle(std::string_view tekst, TRleUdfald* udfald = nullptr) {
+  TGitter gitter;
+  gitter.initFelter(45, 31);
+  const TRleLaesning l = IndlaesRle(gitter, tekst);
+  if (udfald) *udfald = l.udfald;
+
+  TCelleSaet forventet;
+  if (l.udfald == ruLaest) {
+    if (std::string fejl = TjekCommit(gitter, l.celler, forventet); !fejl.empty()) return fejl;
+    if (forventet.size() != l.celler.size()) return "a cell was handed out twice";
+    for (const TCelle& c : l.celler)
+      if (c.kolonne > l.bredde || c.raekke > l.hoejde) return "a cell beyond the header's size";
+  } else {
+    if (!l.celler.empty()) return "a failed read handed out cells";
+    if (l.udfald != ruForStor && l.linje < 1) return "a failure without its line";
+    if (gitter.GenerationsNo() != -1) return "the counter moved after a failed read";
+  }
+  if (std::string fejl = TjekGitter(gitter, forventet); !fejl.empty()) return fejl;
+  if (l.udfald != ruLaest) return {};
+
+  if (l.regel.art == raKendt) {
+    const TNaturlove& love = l.regel.naturlove;
+    for (const int antal : {love.opstaar, love.bevar1, love.bevar2})
+      if (antal < 1 || antal > 8) return "a rule with a count the dialog does not offer";
+    if (love.bevar1 > love.bevar2) return "survival counts out of order";
+    gitter.setNaturlove(love.opstaar, love.bevar1, love.bevar2);
+  }
+  const std::string skrevet = SkrivRle(gitter);
+  for (std::size_t start = 0, slut; start < skrevet.size(); start = slut + 2) {
+    slut = skrevet.find("\r\n", start);
+    if (slut == std::string::npos) return "the written text does not end with CR LF";
+    if (slut - start > 70) return "a written line longer than 70 characters";
+  }
+  const TRleLaesning igen = LaesRle(skrevet, 45, 31);
+  if (igen.udfald != ruLaest || CelleSaet(igen.celler) != forventet || igen.celler.size() != forventet.size())
+    return "the written text does not read back as the same cells";
+  const TNaturlove love{gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()};
+  if (igen.regel.art != raKendt || igen.regel.naturlove != love) return "the written rule does not read back";
+  return {};
+}

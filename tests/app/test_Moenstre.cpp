@@ -1,0 +1,235 @@
+// RLE patterns in the main window: the file dialogs' second filter, a
+// pattern's rule applied as if confirmed in the laws-of-nature dialog or
+// refused with the information box, and the clipboard with Ctrl+C and
+// Ctrl+V beside the typed-character commands.
+
+#include "AppHjaelp.h"
+#include "Fildialoger.h"
+#include "universe/GitterHjaelp.h"
+#include "Katalog.h"
+#include "Rle.h"
+#include "RleFil.h"
+#include "TGrundElement.h"
+#include "TProgram.h"
+#include "TRadioGroup.h"
+#include "TestHjaelp.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString RleFilter = QStringLiteral("RLE-mønstre (*.rle)");
+const QString ClvFilter = QStringLiteral("Celvaria filer (*.clv)");
+
+class MoenstreTest : public testing::Test {
+ protected:
+  MoenstreTest() : program(dokumenter.Miljoe()) {
+    main().show();
+    // Shortcuts answer only in the active window, as on the desktop.
+    main().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
+  }
+
+  Tmainform& main() { return program.mainform; }
+  TGrundElement& univers() { return *main().Univers(); }
+  const TGitter& gitter() { return univers().Gitter(); }
+  QString Label() { return main().findChild<QLabel*>(QStringLiteral("generationsLabel"))->text(); }
+  void Klik(const char* knap) {
+    QTest::mouseClick(main().findChild<QPushButton*>(QString::fromLatin1(knap)), Qt::LeftButton);
+  }
+  void Ctrl(Qt::Key tast) {
+    // A message box took the activation; closing it gives it back on the desktop.
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    QTest::keyClick(&univers(), tast, Qt::ControlModifier);
+  }
+  QString Skriv(const char* navn, const QByteArray& indhold) {
+    QFile fil(mappe.filePath(QString::fromLatin1(navn)));
+    EXPECT_TRUE(fil.open(QIODevice::WriteOnly));
+    fil.write(indhold);
+    return fil.fileName();
+  }
+  QByteArray Laes(const QString& sti) {
+    QFile fil(sti);
+    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
+  }
+  void Hent(const QString& sti) {
+    Fildialoger dialoger({sti});
+    Klik("opstillingHentKnap");
+  }
+  TNaturlove Love() { return {gitter().opstaarAntal(), gitter().bevar1(), gitter().bevar2()}; }
+  // The counts the laws-of-nature dialog's groups show.
+  TNaturlove Dialogen() {
+    return {program.lovform.box1()->ItemIndex() + 1, program.lovform.box2()->ItemIndex() + 1,
+            program.lovform.box3()->ItemIndex() + 1};
+  }
+  bool Gennemfoer() { return program.lovform.findChild<QPushButton*>(QStringLiteral("setKnap"))->isEnabled(); }
+  bool Oprindelige() {
+    Tomgang();
+    return program.lovform.findChild<QPushButton*>(QStringLiteral("resetKnap"))->isEnabled();
+  }
+  bool Koerer() { return main().findChild<TTimer*>(QStringLiteral("Timer"))->Enabled(); }
+  QString Indgang(int nr) {
+    TGitter g;
+    g.initFelter(gitter().AntalVandret(), gitter().AntalLodret());
+    PlacerCeller(g, Struktur(nr)->celler);
+    g.opdaterFelter([](int, int) {});
+    return Moenster(g);
+  }
+
+  QTemporaryDir mappe;
+  Dokumenter dokumenter;
+  TProgram program;
+};
+
+TEST_F(MoenstreTest, TheDialogsOfferRleAndTheDefaultSuffixFollowsTheChosenFilter) {
+  main().makeStruktur(1);
+  {
+    Fildialoger dialoger(QList<Fildialoger::Svar>{{mappe.filePath(QStringLiteral("en")), RleFilter}});
+    Klik("opstillingGemKnap");
+    ASSERT_EQ(dialoger.Opsaetninger().size(), 1);
+    EXPECT_EQ(dialoger.Opsaetninger()[0].filtre, (QStringList{ClvFilter, RleFilter}));
+    EXPECT_EQ(dialoger.Opsaetninger()[0].endelse, QStringLiteral("clv"));
+    EXPECT_EQ(dialoger.Opsaetninger()[0].valgtEndelse, QStringLiteral("rle"));
+  }
+  const QByteArray rle = Laes(mappe.filePath(QStringLiteral("en.rle")));
+  EXPECT_EQ(rle, QByteArray::fromStdString(SkrivRle(gitter())));
+
+  // The name decides: any case of ".rle" is RLE, anything else a setup file.
+  Skriv("EN.RLE", rle);
+  Klik("nytKnap");
+  {
+    Fildialoger dialoger(QList<Fildialoger::Svar>{{mappe.filePath(QStringLiteral("EN.RLE")), RleFilter}});
+    Klik("opstillingHentKnap");
+    ASSERT_EQ(dialoger.Opsaetninger().size(), 1);
+    EXPECT_EQ(dialoger.Opsaetninger()[0].filtre, (QStringList{ClvFilter, RleFilter}));
+    EXPECT_EQ(dialoger.Opsaetninger()[0].valgtEndelse, QStringLiteral("rle"));
+  }
+  EXPECT_EQ(Moenster(gitter()), Indgang(1));
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("0"));
+
+  ModalBokse bokse;
+  Hent(Skriv("moenster.clv", rle));
+  ASSERT_EQ(bokse.Tekster().size(), 1);
+  EXPECT_TRUE(bokse.Tekster()[0].endsWith(QStringLiteral("linje 1: \"#C Gemt med Celvaria\" er ikke et helt tal.")))
+      << bokse.Tekster()[0].toStdString();
+
+  // With the first filter chosen, a setup file as before.
+  Fildialoger dialoger(QList<Fildialoger::Svar>{{mappe.filePath(QStringLiteral("to")), ClvFilter}});
+  Klik("opstillingGemKnap");
+  EXPECT_TRUE(Laes(mappe.filePath(QStringLiteral("to.clv"))).startsWith("45\r\n31\r\n"));
+}
+
+TEST_F(MoenstreTest, ARuleTheDialogOffersIsAppliedAsIfConfirmedThere) {
+  Hent(Skriv("glider.rle", "#N Glider\r\nx = 3, y = 3, rule = b4/s34:P10,10\r\nbo$2bo$3o!\r\n"));
+  EXPECT_TRUE(gitter().Lever(2, 1) && gitter().Lever(3, 2) && gitter().Lever(1, 3));
+  EXPECT_EQ(Love(), (TNaturlove{4, 3, 4}));
+  EXPECT_EQ(Dialogen(), (TNaturlove{4, 3, 4}));
+  EXPECT_FALSE(Gennemfoer());
+  EXPECT_TRUE(Oprindelige());
+
+  // Without a rule the laws stay.
+  Hent(Skriv("blinker.rle", "x = 3, y = 1\r\n3o!\r\n"));
+  EXPECT_EQ(Love(), (TNaturlove{4, 3, 4}));
+
+  program.lovform.findChild<QPushButton*>(QStringLiteral("resetKnap"))->click();
+  EXPECT_EQ(Love(), (TNaturlove{3, 2, 3}));
+  EXPECT_EQ(Dialogen(), (TNaturlove{3, 2, 3}));
+  EXPECT_FALSE(Oprindelige());
+}
+
+TEST_F(MoenstreTest, ARuleTheDialogCannotShowGetsTheInformationBoxAndThePatternRunsUnderThePresentLaws) {
+  ModalBokse bokse;
+  Hent(Skriv("replikator.rle", "x = 3, y = 3, rule = B36/S23\r\nbo$2bo$3o!\r\n"));
+  EXPECT_EQ(bokse.Tekster(), QStringList{UkendtRegelBesked(FortolkRegel("B36/S23"))});
+  ASSERT_EQ(bokse.Ikoner().size(), 1);
+  EXPECT_EQ(bokse.Ikoner()[0], QMessageBox::Information);
+  EXPECT_TRUE(gitter().Lever(2, 1) && gitter().Lever(3, 2) && gitter().Lever(1, 3));
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("0"));
+  EXPECT_EQ(Love(), (TNaturlove{3, 2, 3}));
+  EXPECT_EQ(Dialogen(), (TNaturlove{3, 2, 3}));
+
+  // A pattern that does not fit says only that; its rule is not applied.
+  Hent(Skriv("stor.rle", "x = 46, y = 3, rule = B4/S34\r\no!\r\n"));
+  EXPECT_EQ(bokse.Tekster().last(), QStringLiteral("Der er ikke felter nok til strukturen."));
+  EXPECT_EQ(bokse.Tekster().size(), 2);
+  EXPECT_EQ(Love(), (TNaturlove{3, 2, 3}));
+}
+
+TEST_F(MoenstreTest, CtrlCThenCtrlVGivesTheSameUniverse) {
+  main().makeStruktur(7);
+  for (int n = 0; n < 5; ++n) univers().generationGo();
+  main().setNaturlove(3, 2, 2);
+  const QString foer = Moenster(gitter());
+
+  Ctrl(Qt::Key_C);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(SkrivRle(gitter())));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("rule = B3/S2\r\n")));
+
+  QTest::keyClick(&univers(), 'u');
+  main().setNaturlove(3, 2, 3);
+  ASSERT_EQ(Moenster(gitter()).count(QLatin1Char('O')), 0);
+  Ctrl(Qt::Key_V);
+  EXPECT_EQ(Moenster(gitter()), foer);
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("0"));
+  EXPECT_EQ(Love(), (TNaturlove{3, 2, 2}));
+  EXPECT_EQ(Dialogen(), (TNaturlove{3, 2, 2}));
+}
+
+TEST_F(MoenstreTest, CopyingLeavesARunGoingAndPastingStopsIt) {
+  main().makeStruktur(2);
+  Klik("autoKnap");
+  ASSERT_TRUE(Koerer());
+  Ctrl(Qt::Key_C);
+  EXPECT_TRUE(Koerer());
+  Ctrl(Qt::Key_V);
+  EXPECT_FALSE(Koerer());
+  EXPECT_EQ(main().findChild<QPushButton*>(QStringLiteral("autoKnap"))->text(), QStringLiteral("Start"));
+}
+
+TEST_F(MoenstreTest, ADamagedClipboardTextGetsTheErrorBoxNamingTheLine) {
+  main().makeStruktur(1);
+  QGuiApplication::clipboard()->setText(QStringLiteral("#C from a forum post\nx = 3, y = 3\nbo$2bo$3o$3o!\n"));
+  ModalBokse bokse;
+  Ctrl(Qt::Key_V);
+  ASSERT_EQ(bokse.Tekster().size(), 1);
+  EXPECT_EQ(bokse.Tekster()[0], QStringLiteral("Fejl i teksten fra udklipsholderen, linje 3: mønstret har flere "
+                                               "rækker end overskriftens højde y = 3."));
+  EXPECT_EQ(bokse.Ikoner()[0], QMessageBox::Critical);
+  EXPECT_EQ(Moenster(gitter()).count(QLatin1Char('O')), 0);
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("-1"));
+
+  // Nothing on the clipboard: nothing to set up, the universe stays.
+  main().makeStruktur(1);
+  QGuiApplication::clipboard()->clear();
+  Ctrl(Qt::Key_V);
+  ASSERT_EQ(bokse.Tekster().size(), 2);
+  EXPECT_EQ(bokse.Tekster()[1], QStringLiteral("Udklipsholderen indeholder ingen tekst."));
+  EXPECT_EQ(Moenster(gitter()), Indgang(1));
+}
+
+TEST_F(MoenstreTest, ShortcutsLeaveTheTypedCharacterCommandsAlone) {
+  main().makeStruktur(2);
+  QTest::keyClick(&univers(), 'g');  // keeps a copy
+  const QString foer = Moenster(gitter());
+  // Ctrl with the command letters: no new universe, no step, no copy kept
+  // or restored, no dialog.
+  for (const Qt::Key tast : {Qt::Key_U, Qt::Key_N, Qt::Key_G, Qt::Key_H, Qt::Key_I, Qt::Key_C}) Ctrl(tast);
+  EXPECT_EQ(Moenster(gitter()), foer);
+  EXPECT_EQ(Label(), QStringLiteral("0"));
+  EXPECT_FALSE(program.strukturform.isVisible());
+
+  QTest::keyClick(&univers(), 'n');
+  EXPECT_NE(Moenster(gitter()), foer) << "typed n still steps";
+  EXPECT_EQ(Label(), QStringLiteral("1"));
+  QTest::keyClick(&univers(), 'h');
+  EXPECT_EQ(Moenster(gitter()), foer) << "typed h still restores";
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// RLE patterns through the universe control: saving byte for byte, loading
+// onto the screen, the rule handed to the owner, and every damaged file or
+// clipboard text told to the user with the universe left empty.
+
+#include "EFejl.h"
+#include "Rle.h"
+#include "RleFil.h"
+#include "TestHjaelp.h"
+#include "UniversFil.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using RleFilTest = UniversFilTest;
+
+TEST_F(RleFilTest, SavesEntry1AsRleAndLoadsItBackOnScreenWithTheCounterAtZero) {
+  univers->makeStruktur(1);
+  const QString foer = ::Moenster(univers->Gitter());
+  const QImage billede = univers->Billede().copy();
+  univers->GemRle(Sti("en.rle"));
+  EXPECT_EQ(Laes(Sti("en.rle")), QByteArray("#C Gemt med Celvaria\r\n"
+                                           "x = 45, y = 31, rule = B3/S23\r\n"
+                                           "2$5bo2$4bobo$4bobo$4bobo2$5bo!\r\n"));
+  EXPECT_EQ(univers->Billede(), billede) << "saving changes nothing";
+
+  univers->makeStruktur(-1);
+  const TRleRegel regel = univers->HentRle(Sti("en.rle"));
+  EXPECT_EQ(::Moenster(univers->Gitter()), foer);
+  EXPECT_EQ(univers->Billede(), billede);
+  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("0"));
+  EXPECT_EQ(regel.art, raKendt);
+  EXPECT_EQ(regel.naturlove, (TNaturlove{3, 2, 3}));
+}
+
+TEST_F(RleFilTest, TheRuleGoesToTheOwnerAndTheUniverseKeepsItsLaws) {
+  const struct {
+    const char* regel;
+    TRegelArt art;
+  } tilfaelde[] = {{"B4/S34", raKendt}, {"B36/S23", raUkendt}};
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.regel);
+    const QByteArray tekst = QByteArray("x = 3, y = 3, rule = ") + t.regel + "\r\nbo$2bo$3o!\r\n";
+    const TRleRegel regel = univers->HentRle(Skriv("glider.rle", tekst));
+    EXPECT_EQ(regel.art, t.art);
+    EXPECT_EQ(regel.tekst, t.regel);
+    EXPECT_TRUE(univers->Gitter().Lever(2, 1) && univers->Gitter().Lever(3, 3));
+    EXPECT_EQ(univers->Gitter().opstaarAntal(), 3);
+    EXPECT_EQ(univers->Gitter().bevar1(), 2);
+    EXPECT_EQ(univers->Gitter().bevar2(), 3);
+  }
+}
+
+TEST_F(RleFilTest, APatternLargerThanTheUniverseGetsTheInformationBoxAndNoRule) {
+  for (const char* tekst : {"x = 46, y = 3, rule = B4/S34\r\no!", "x = 3, y = 32, rule = B4/S34\r\no!"}) {
+    SCOPED_TRACE(tekst);
+    ModalBokse bokse;
+    Moenster();
+    const TRleRegel regel = univers->HentRle(Skriv("stor.rle", tekst));
+    EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke felter nok til strukturen.")});
+    EXPECT_EQ(regel.art, raIngen);
+    EXPECT_TRUE(TomtUnivers());
+    EXPECT_TRUE(TomSkaerm());
+    EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+  }
+}
+
+struct RleSkade {
+  const char* navn;
+  QByteArray indhold;
+  QString besked;  // after "Fejl i <where>, "
+};
+
+void PrintTo(const RleSkade& s, std::ostream* os) { *os << s.navn; }
+
+class RleSkader : public RleFilTest, public testing::WithParamInterface<RleSkade> {};
+
+TEST_P(RleSkader, AreReportedWithFileLineAndWhatIsWrongAndLeaveTheUniverseEmpty) {
+  Moenster();
+  const QString sti = Skriv("skadet.rle", GetParam().indhold);
+  try {
+    univers->HentRle(sti);
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    EXPECT_EQ(fejl.Besked(),
+              QStringLiteral("Fejl i filen \"%1\", ").arg(QDir::toNativeSeparators(sti)) + GetParam().besked);
+  }
+  EXPECT_TRUE(TomtUnivers());
+  EXPECT_TRUE(TomSkaerm()) << "no cell of the file is shown";
+  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RleFil, RleSkader,
+    testing::Values(
+        RleSkade{"EmptyFile", "", QStringLiteral("linje 1: RLE-overskriften \"x = …, y = …\" mangler.")},
+        RleSkade{"NoHeader", "#N glider\r\nbo$2bo$3o!\r\n",
+                 QStringLiteral("linje 2: \"bo$2bo$3o!\" er ikke RLE-overskriften \"x = …, y = …\", som skal stå "
+                                "før mønstret.")},
+        RleSkade{"ADamagedHeader", "x = 3; y = 3\r\n",
+                 QStringLiteral("linje 1: \"x = 3; y = 3\" er ikke en RLE-overskrift af formen \"x = bredde, "
+                                "y = højde, rule = regel\".")},
+        RleSkade{"AnAbsurdCount", "x = 3, y = 3\r\n\r\n99999999999999999999o!",
+                 QStringLiteral("linje 3: \"99999999999999999999\" er et for stort tal.")},
+        RleSkade{"ACountOfZero", "x = 3, y = 3\r\n0b!", QStringLiteral("linje 2: antallet \"0\" er 0; et antal skal "
+                                                                        "være mindst 1.")},
+        RleSkade{"ACountWithoutSymbol", "x = 3, y = 3\r\nbo$2\r\nbo!",
+                 QStringLiteral("linje 2: antallet 2 står ikke lige foran b, o, ., A eller $.")},
+        RleSkade{"AMultiStateLetter", "x = 3, y = 3, rule = LifeHistory\r\n2.C!",
+                 QStringLiteral("linje 2: \"C\" er en celletilstand fra et mønster med mere end to tilstande; "
+                                "Celvaria kender kun tomme (b eller .) og levende (o eller A) felter.")},
+        RleSkade{"AnUnknownCharacter", "x = 3, y = 3\r\nbo$2bo$oø!",
+                 QStringLiteral("linje 2: tegnet \"ø\" hører ikke til et RLE-mønster.")},
+        RleSkade{"AControlCharacter", "x = 3, y = 3\r\nbo\x1b!",
+                 QStringLiteral("linje 2: tegnet \"?\" hører ikke til et RLE-mønster.")},
+        RleSkade{"WiderThanItsHeader", "x = 3, y = 3\r\nbo$2bo$4o!",
+                 QStringLiteral("linje 2: en række når ud over overskriftens bredde x = 3.")},
+        RleSkade{"TallerThanItsHeader", "x = 3, y = 2\r\nbo$2bo$\r\n3o!",
+                 QStringLiteral("linje 3: mønstret har flere rækker end overskriftens højde y = 2.")}),
+    [](const auto& p) { return std::string(p.param.navn); });
+
+TEST_F(RleFilTest, AClipboardTextIsReadAsAFileAndItsErrorsNameTheClipboard) {
+  const TRleRegel regel = univers->IndsaetRle("x = 3, y = 3, rule = 23/3\nbo$2bo$3o!\n", UdklipsholderSted());
+  EXPECT_EQ(regel.art, raKendt);
+  EXPECT_TRUE(univers->Gitter().Lever(2, 1) && univers->Gitter().Lever(3, 2) && univers->Gitter().Lever(1, 3));
+  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("0"));
+
+  try {
+    univers->IndsaetRle("x = 3, y = 3\nbo$2bo$3o$o!\n", UdklipsholderSted());
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    EXPECT_EQ(fejl.Besked(), QStringLiteral("Fejl i teksten fra udklipsholderen, linje 2: mønstret har flere "
+                                            "rækker end overskriftens højde y = 3."));
+  }
+  EXPECT_TRUE(TomtUnivers());
+  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+}
+
+TEST_F(RleFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmpty) {
+  Moenster();
+  const QString sti = Sti("findes-ikke.rle");
+  try {
+    univers->HentRle(sti);
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    EXPECT_TRUE(fejl.Besked().startsWith(QStringLiteral("Filen \"%1\" kunne ikke åbnes: ").arg(sti))) << fejl.what();
+  }
+  EXPECT_TRUE(TomtUnivers());
+  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+}
+
+TEST(UkendtRegelBesked, NamesTheRuleAndSaysThePatternRunsUnderThePresentLaws) {
+  EXPECT_EQ(UkendtRegelBesked(FortolkRegel("B36/S23:P45,31")),
+            QStringLiteral("Mønstret er lavet til reglen \"B36/S23:P45,31\", som Celvaria ikke kan indstille: et tomt "
+                           "felt vækkes til live ved ét antal naboer, og et felt overlever ved ét eller to antal "
+                           "naboer, hvert fra 1 til 8. Mønstret er hentet med de nuværende naturlove."));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "RleFil.h"
+
+#include "Filer.h"
+
+namespace {
+
+// One character of the text, which may be a UTF-8 sequence; control
+// characters show as '?'.
+QString VistTegn(const std::string& tegn) {
+  QString vist = QString::fromUtf8(tegn.data(), qsizetype(tegn.size()));
+  for (QChar& c : vist)
+    if (c.category() == QChar::Other_Control) c = u'?';
+  return vist;
+}
+
+}  // namespace
+
+QString RleFilSted(const QString& filnavn) { return QStringLiteral("filen \"%1\"").arg(Filer::Vist(filnavn)); }
+
+QString UdklipsholderSted() { return QStringLiteral("teksten fra udklipsholderen"); }
+
+QString RleLaesefejl(const TRleLaesning& l, const QString& sted) {
+  const QString fejl = QStringLiteral("Fejl i %1, linje %2: ").arg(sted).arg(l.linje);
+  const QString tekst = Filer::VistTekst(l.tekst);
+  switch (l.udfald) {
+    case ruIngenOverskrift:
+      if (l.tekst.empty()) return fejl + QStringLiteral("RLE-overskriften \"x = …, y = …\" mangler.");
+      return fejl + QStringLiteral("\"%1\" er ikke RLE-overskriften \"x = …, y = …\", som skal stå før mønstret.")
+                        .arg(tekst);
+    case ruOverskrift:
+      return fejl +
+             QStringLiteral("\"%1\" er ikke en RLE-overskrift af formen \"x = bredde, y = højde, rule = regel\".")
+                 .arg(tekst);
+    case ruForStortTal: return fejl + QStringLiteral("\"%1\" er et for stort tal.").arg(tekst);
+    case ruNulAntal: return fejl + QStringLiteral("antallet \"%1\" er 0; et antal skal være mindst 1.").arg(tekst);
+    case ruAntalUdenTegn:
+      return fejl + QStringLiteral("antallet %1 står ikke lige foran b, o, ., A eller $.").arg(tekst);
+    case ruFlerTilstand:
+      return fejl + QStringLiteral("\"%1\" er en celletilstand fra et mønster med mere end to tilstande; "
+                                   "Celvaria kender kun tomme (b eller .) og levende (o eller A) felter.")
+                        .arg(VistTegn(l.tekst));
+    case ruUkendtTegn:
+      return fejl + QStringLiteral("tegnet \"%1\" hører ikke til et RLE-mønster.").arg(VistTegn(l.tekst));
+    case ruForBred:
+      return fejl + QStringLiteral("en række når ud over overskriftens bredde x = %1.").arg(tekst);
+    case ruForHoej:
+      return fejl + QStringLiteral("mønstret har flere rækker end overskriftens højde y = %1.").arg(tekst);
+    case ruLaest:
+    case ruForStor:
+      break;
+  }
+  return QStringLiteral("Mønstret i %1 kunne ikke læses.").arg(sted);
+}
+
+QString UkendtRegelBesked(const TRleRegel& regel) {
+  return QStringLiteral("Mønstret er lavet til reglen \"%1\", som Celvaria ikke kan indstille: et tomt felt "
+                        "vækkes til live ved ét antal naboer, og et felt overlever ved ét eller to antal naboer, "
+                        "hvert fra 1 til 8. Mønstret er hentet med de nuværende naturlove.")
+      .arg(Filer::VistTekst(regel.tekst));
+}

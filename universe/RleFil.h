@@ -1,0 +1,19 @@
+#pragma once
+// The texts the user is told about an RLE pattern: why it could not be used,
+// and that its rule is one the laws of nature cannot be set to.
+
+#include "Rle.h"
+
+#include <QString>
+
+// Where a text came from, as the messages name it.
+QString RleFilSted(const QString& filnavn);  // the file, by its name
+QString UdklipsholderSted();                 // the clipboard
+
+// What went wrong in an RLE text that did not read (any result but ruLaest
+// and ruForStor), naming where it came from and the line.
+QString RleLaesefejl(const TRleLaesning& laesning, const QString& sted);
+
+// The information for a pattern made for a rule that the laws-of-nature
+// dialog cannot show (raUkendt), naming the rule.
+QString UkendtRegelBesked(const TRleRegel& regel);
