@@ -64,7 +64,7 @@ Tmainform::Tmainform(TMiljoe miljoe)
 
 Tmainform::~Tmainform() = default;
 
-void Tmainform::KendVinduer(QWidget* infoform, Tstrukturform* strukturform, QWidget* infoLittform) {
+void Tmainform::KendVinduer(TForm* infoform, Tstrukturform* strukturform, TForm* infoLittform) {
   FInfoform = infoform;
   FStrukturform = strukturform;
   FInfoLittform = infoLittform;
@@ -186,12 +186,15 @@ void Tmainform::timerbarChange() {
   Timer.SetInterval(position == 0 ? 250 : position * 500);
 }
 
+// The information windows open centred over the main window.
 void Tmainform::info() {
-  Vis(FInfoform);
+  if (FInfoform) FInfoform->VisCentreret(this);
   if (!univers) nytUnivers();
 }
 
-void Tmainform::infoLitt() { Vis(FInfoLittform); }
+void Tmainform::infoLitt() {
+  if (FInfoLittform) FInfoLittform->VisCentreret(this);
+}
 
 void Tmainform::makeStruktur(int strukturNo) {
   stopTimer();

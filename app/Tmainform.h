@@ -36,7 +36,7 @@ class Tmainform : public TForm {
   ~Tmainform() override;
 
   // The windows the main window shows; they are created after it.
-  void KendVinduer(QWidget* infoform, Tstrukturform* strukturform, QWidget* infoLittform);
+  void KendVinduer(TForm* infoform, Tstrukturform* strukturform, TForm* infoLittform);
 
   void makeStruktur(int strukturNo);
   void setFeltDim(int dimNo);
@@ -117,9 +117,9 @@ class Tmainform : public TForm {
   int FBgIndex = 0;
   int FAktivIndex = 0;
 
-  QWidget* FInfoform = nullptr;
+  TForm* FInfoform = nullptr;
   Tstrukturform* FStrukturform = nullptr;
-  QWidget* FInfoLittform = nullptr;
+  TForm* FInfoLittform = nullptr;
 
   TImageList FImageList1;
   TTimer Timer;

@@ -1,7 +1,6 @@
 #include "TinfoLittform.h"
 
-TinfoLittform::TinfoLittform(QWidget* parent) : TForm(parent) {
-  setWindowTitle(QStringLiteral("Information"));
-  SetFastDialog(376, 322);
+TinfoLittform::TinfoLittform(QWidget* parent) : TInfoVindue(322, clWindowText, parent) {
   SetTopmost(true);
+  LaesPaneler(QStringLiteral(":/formularer/infoLittform.form"));
 }

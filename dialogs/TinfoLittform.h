@@ -1,9 +1,11 @@
 #pragma once
-// The window "Information"; created hidden at start-up, closing only hides it.
+// The second window "Information": where the idea of the program comes from
+// and what the Game of Life is, in four panels (credit, quotation, history,
+// description); it stays above all ordinary windows.
 
-#include "TForm.h"
+#include "TInfoVindue.h"
 
-class TinfoLittform : public TForm {
+class TinfoLittform : public TInfoVindue {
   Q_OBJECT
 
  public:

@@ -1,7 +1,5 @@
 #include "Tinfoform.h"
 
-Tinfoform::Tinfoform(QWidget* parent) : TForm(parent) {
-  setWindowTitle(QStringLiteral("Information"));
-  SetFastDialog(376, 337);
-
+Tinfoform::Tinfoform(QWidget* parent) : TInfoVindue(337, clBlack, parent) {
+  LaesPaneler(QStringLiteral(":/formularer/infoform.form"));
 }

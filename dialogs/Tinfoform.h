@@ -1,9 +1,11 @@
 #pragma once
-// The window "Information"; created hidden at start-up, closing only hides it.
+// The first window "Information": how to use the program, in three fields,
+// and the main window's keyboard shortcuts under the heading
+// "Genvejstaster", in five; an ordinary window, not topmost.
 
-#include "TForm.h"
+#include "TInfoVindue.h"
 
-class Tinfoform : public TForm {
+class Tinfoform : public TInfoVindue {
   Q_OBJECT
 
  public:

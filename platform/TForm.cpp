@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAutoFillBackground(true);
@@ -34,6 +36,30 @@ void TForm::SetTopmost(bool topmost) {
   const bool synlig = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
   if (synlig) show();
+}
+
+void TForm::VisCentreret(const QWidget* over) {
+  if (!isVisible() && over) {
+    // Client area over client area: with frames alike that centres the
+    // frames too, and it needs no frame of this window, which it may not
+    // have before its first showing. Its frame is taken to be the other's
+    // when it is kept on the screen.
+    const QRect hoved = over->geometry();
+    const QMargins ramme(hoved.left() - over->frameGeometry().left(), hoved.top() - over->frameGeometry().top(),
+                         over->frameGeometry().right() - hoved.right(), over->frameGeometry().bottom() - hoved.bottom());
+    QRect ydre = QRect(hoved.x() + (hoved.width() - width()) / 2, hoved.y() + (hoved.height() - height()) / 2,
+                       width(), height())
+                     .marginsAdded(ramme);
+    if (const QScreen* skaerm = over->screen()) {
+      const QRect plads = skaerm->availableGeometry();
+      ydre.moveLeft(std::clamp(ydre.left(), plads.left(), std::max(plads.left(), plads.right() + 1 - ydre.width())));
+      ydre.moveTop(std::clamp(ydre.top(), plads.top(), std::max(plads.top(), plads.bottom() + 1 - ydre.height())));
+    }
+    setGeometry(ydre.marginsRemoved(ramme));
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 bool TForm::eventFilter(QObject* modtager, QEvent* event) {

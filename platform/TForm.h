@@ -24,6 +24,10 @@ class TForm : public QWidget {
   void SetFastDialog(int bredde, int hojde);
   // Stays above all ordinary windows.
   void SetTopmost(bool topmost);
+  // Shows the window, not modally. A hidden window is first centred over
+  // `over` (and kept on that window's screen); a visible one is only
+  // brought forward, where the user left it.
+  void VisCentreret(const QWidget* over);
 
  protected:
   virtual void FormKeyPress(QChar) {}

@@ -162,6 +162,31 @@ TEST(MainformUdenBruger, WithoutAUserNameTheTitleStaysAndNoOptionsFileIsUsed) {
   EXPECT_NE(program.mainform.Univers(), nullptr);
 }
 
+// The insert dialog's two information buttons open the windows centred
+// over the main window; a window already open stays where the user put it
+// and a closed one opens centred again.
+TEST_F(MainformTest, TheDialogsInformationButtonsOpenTheWindowsCentredOverTheMainWindow) {
+  main().move(20, 10);
+  const auto knap = [this](const char* navn) {
+    return program.strukturform.findChild<QPushButton*>(QString::fromLatin1(navn));
+  };
+  knap("infoknap")->click();
+  ASSERT_TRUE(program.infoform.isVisible());
+  EXPECT_EQ(program.infoform.pos(), QPoint(20 + (724 - 376) / 2, 10 + (561 - 337) / 2));
+  knap("infoLittKnap")->click();
+  ASSERT_TRUE(program.infoLittform.isVisible());
+  EXPECT_EQ(program.infoLittform.pos(), QPoint(20 + (724 - 376) / 2, 10 + (561 - 322) / 2));
+
+  program.infoform.move(0, 0);
+  main().info();
+  EXPECT_EQ(program.infoform.pos(), QPoint(0, 0));
+  program.infoform.lukKnap->click();
+  EXPECT_FALSE(program.infoform.isVisible());
+  main().info();
+  EXPECT_EQ(program.infoform.pos(), QPoint(194, 122));
+  EXPECT_TRUE(program.infoLittform.isVisible()) << "each window opens and closes by itself";
+}
+
 TEST_F(MainformTest, TheTimerStartsStoppedAt1000MillisecondsWithTheTrackBarAt2) {
   EXPECT_FALSE(Koerer());
   EXPECT_EQ(Timer().Interval(), 1000);

@@ -1,6 +1,7 @@
 #include "RigtigtVindue.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -103,6 +104,24 @@ QString RigtigtVindue::FindVindue(const QString& titel, int sekunder) {
                               QStringLiteral("--name"), titel},
                              sekunder);
   return svar.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+bool RigtigtVindue::VentSkjult(const QString& titel, int sekunder) {
+  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  QElapsedTimer tid;
+  tid.start();
+  for (;;) {
+    // xdotool ends with 1 when no window matches.
+    QProcess proces;
+    proces.setProcessEnvironment(miljoe);
+    proces.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titel});
+    proces.waitForFinished(sekunder * 1000);
+    if (proces.exitStatus() == QProcess::NormalExit && proces.exitCode() == 1) return true;
+    if (tid.elapsed() > sekunder * 1000) return false;
+    QThread::msleep(100);
+  }
 }
 
 QPoint RigtigtVindue::VinduesPosition(const QString& id) {

@@ -37,6 +37,8 @@ class RigtigtVindue : public testing::Test {
   // Waits for a visible window whose title matches and returns its id.
   QString FindVindue(const QString& titel, int sekunder = 20);
   QPoint VinduesPosition(const QString& id);
+  // Waits until no visible window's title matches; false if one still does.
+  bool VentSkjult(const QString& titel, int sekunder = 5);
 
   void Fokus(const QString& id = QString());
   void Taster(const QString& tegn);         // typed characters

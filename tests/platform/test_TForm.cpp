@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,29 @@ TEST(TFormTest, ALetterTypedWithCtrlArrivesAsItsControlCharacter) {
   QTest::keyClick(felt, 'n', Qt::ControlModifier | Qt::AltModifier);
   QTest::keyClick(felt, 'n');
   EXPECT_EQ(form.set, QStringLiteral("\x07\x0enn"));
+}
+
+TEST(TFormTest, AHiddenWindowOpensCentredOverAnotherAndOnItsScreenAVisibleOneStaysPut) {
+  QWidget hoved;
+  hoved.setGeometry(100, 50, 400, 300);
+  hoved.show();
+  TForm form;
+  form.SetFastDialog(200, 100);
+
+  form.VisCentreret(&hoved);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.geometry(), QRect(200, 150, 200, 100)) << "client area centred over client area";
+
+  form.move(5, 5);
+  form.VisCentreret(&hoved);
+  EXPECT_EQ(form.pos(), QPoint(5, 5)) << "where the user left it";
+
+  // Over a main window hanging off the screen's lower left corner.
+  form.hide();
+  const QRect plads = hoved.screen()->availableGeometry();
+  hoved.move(plads.left() - 150, plads.bottom() - 100);
+  form.VisCentreret(&hoved);
+  EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(plads.left(), plads.bottom() + 1 - form.frameGeometry().height()));
 }
 
 }  // namespace
