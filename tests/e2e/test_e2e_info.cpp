@@ -54,6 +54,9 @@ TEST_F(Informationsvinduer, BothOpenFromTheInsertDialogCentredWithTheirPanelsAnd
     ASSERT_FALSE(id.isEmpty());
     const QPoint p = VinduesPosition(id);
     EXPECT_EQ(p, Klient() + QPoint((724 - 376) / 2, (561 - v.hojde) / 2)) << "centred over the main window";
+    EXPECT_TRUE(Xkoer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_ICON")})
+                    .contains(QLatin1String("Icon (32 x 32)")))
+        << "the program's icon";
 
     // Waits until the window is drawn: the first panel's lime spacing shows.
     QImage skaerm;
