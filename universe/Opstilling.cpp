@@ -2,7 +2,7 @@
 
 #include "Tekstlinjer.h"
 
-#include <charconv>
+#include <string>
 
 namespace {
 
@@ -75,21 +75,17 @@ void PlacerCeller(TGitter& gitter, std::span<const TCelle> celler) {
 
 std::string SkrivOpstilling(const TGitter& gitter) {
   std::string tekst;
-  const auto skriv = [&tekst](int tal) {
-    char buffer[16];
-    tekst.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, tal).ptr);
-  };
-  skriv(gitter.AntalVandret());
+  tekst += std::to_string(gitter.AntalVandret());
   tekst += "\r\n";
-  skriv(gitter.AntalLodret());
+  tekst += std::to_string(gitter.AntalLodret());
   tekst += "\r\n";
   for (int i = 1; i <= gitter.AntalVandret(); ++i) {
     const Felter* kolonne = gitter.FeltR().Kolonne(i);
     for (int j = 1; j <= gitter.AntalLodret(); ++j)
       if (kolonne[j].lagerID == 1) {
-        skriv(i);
+        tekst += std::to_string(i);
         tekst += ',';
-        skriv(j);
+        tekst += std::to_string(j);
         tekst += "\r\n";
       }
   }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -234,18 +234,14 @@ TRleLaesning IndlaesRle(TGitter& gitter, std::string_view tekst) {
 std::string SkrivRle(const TGitter& gitter) {
   const int bredde = gitter.AntalVandret(), hoejde = gitter.AntalLodret();
   const auto lever = [&gitter](int i, int j) { return gitter.FeltR()(i, j).lagerID == 1; };
-  const auto tal = [](int n) {
-    char buffer[16];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
-  };
 
-  std::string tekst = "#C Gemt med Celvaria\r\nx = " + tal(bredde) + ", y = " + tal(hoejde) +
+  std::string tekst = "#C Gemt med Celvaria\r\nx = " + std::to_string(bredde) + ", y = " + std::to_string(hoejde) +
                       ", rule = " + RegelTekst({gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()}) + "\r\n";
   std::string linje;
   // Items are never split, so a line breaks before the item that would make
   // it longer than 70 characters.
   const auto tilfoej = [&](int antal, char tegn) {
-    std::string emne = antal > 1 ? tal(antal) : std::string();
+    std::string emne = antal > 1 ? std::to_string(antal) : std::string();
     emne += tegn;
     if (linje.size() + emne.size() > 70) {
       tekst += linje + "\r\n";

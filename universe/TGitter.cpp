@@ -136,7 +136,6 @@ std::optional<FeltNr> TGitter::FeltVed(int x, int y) const {
 }
 
 void TGitter::gemStruktur() {
-  FGemR.SetLength(FFeltR.Kolonner(), FFeltR.Raekker());
   KopierTilstand(FFeltR, FGemR, FAntalVandret, FAntalLodret);
 }
 

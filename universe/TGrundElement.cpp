@@ -109,12 +109,16 @@ int TGrundElement::FeltStoerrelse(int dimNo) {
   }
 }
 
-void TGrundElement::setFeltDim(int dimNo) {
+bool TGrundElement::skiftDim(int dimNo) {
   const int dim = FeltStoerrelse(dimNo);
-  if (dim == FFeltDim) return;
+  if (dim == FFeltDim) return false;
   FFeltDim = dim;
   initFelter();
-  Repaint();
+  return true;
+}
+
+void TGrundElement::setFeltDim(int dimNo) {
+  if (skiftDim(dimNo)) Repaint();
 }
 
 void TGrundElement::setFigur(bool somEllipse) {
@@ -141,11 +145,7 @@ void TGrundElement::setAktivFarve(TColor aColor) {
 
 void TGrundElement::setValues(int aFeltSize, bool aFeltElipser, bool aUdenOmrids, TColor aBgFarve,
                               TColor aAktivFarve) {
-  const int dim = FeltStoerrelse(aFeltSize);
-  if (dim != FFeltDim) {
-    FFeltDim = dim;
-    initFelter();
-  }
+  skiftDim(aFeltSize);
   anvendEllipse = aFeltElipser;
   udenOmrids = aUdenOmrids;
   FFeltfarve = aBgFarve;
@@ -163,10 +163,14 @@ void TGrundElement::flytStruktur(int retning) {
   FGitter.flytStruktur(retning, [this](int i, int j) { paintFelt(i, j); });
 }
 
-void TGrundElement::makeStruktur(int strukturNo) {
+// Lays out the cells' rectangles, which a commit draws into.
+void TGrundElement::tomtUnivers() {
   initFelter();
-  // Lays out the cells' rectangles, which the commit draws into.
   Repaint();
+}
+
+void TGrundElement::makeStruktur(int strukturNo) {
+  tomtUnivers();
   if (const TStruktur* struktur = Struktur(strukturNo)) {
     if (!struktur->Passer(FGitter.AntalVandret(), FGitter.AntalLodret())) {
       ikkeFelterNok();
@@ -182,9 +186,9 @@ void TGrundElement::ikkeFelterNok() { VisInformation(QStringLiteral("Der er ikke
 void TGrundElement::GemOpstilling(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivOpstilling(FGitter)); }
 
 void TGrundElement::HentOpstilling(const QString& aFilename) {
-  initFelter();
-  Repaint();
-  const TLaesning laesning = IndlaesOpstilling(FGitter, Filer::Laes(aFilename).toStdString());
+  tomtUnivers();
+  const QByteArray fil = Filer::Laes(aFilename);
+  const TLaesning laesning = IndlaesOpstilling(FGitter, std::string_view(fil.constData(), std::size_t(fil.size())));
   switch (laesning.udfald) {
     case luLaest: opdaterFelter(); break;
     case luForStor: ikkeFelterNok(); break;
@@ -197,14 +201,13 @@ void TGrundElement::HentOpstilling(const QString& aFilename) {
 void TGrundElement::GemRle(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivRle(FGitter)); }
 
 TRleRegel TGrundElement::HentRle(const QString& aFilename) {
-  initFelter();
-  Repaint();
-  return placerRle(Filer::Laes(aFilename).toStdString(), RleFilSted(aFilename));
+  tomtUnivers();
+  const QByteArray fil = Filer::Laes(aFilename);
+  return placerRle(std::string_view(fil.constData(), std::size_t(fil.size())), RleFilSted(aFilename));
 }
 
 TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) {
-  initFelter();
-  Repaint();
+  tomtUnivers();
   return placerRle(tekst, sted);
 }
 

@@ -86,6 +86,10 @@ class TGrundElement : public TCustomControl {
   void Paint() override;
 
  private:
+  // A new cell size empties the grid; false when the size stays.
+  bool skiftDim(int dimNo);
+  // Empties the grid and paints it, so its cells are laid out.
+  void tomtUnivers();
   void paintFelt(int i, int j);
   void opdaterFelter();
   TRleRegel placerRle(std::string_view tekst, const QString& sted);

@@ -75,7 +75,7 @@ TEST_F(OpstillingsFilTest, AFileFromALargerUniverseIsRefusedEvenWhenItsCellsWoul
     Moenster();
     univers->HentOpstilling(Skriv("stor.clv", tekst));
     EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke felter nok til strukturen.")});
-    EXPECT_FALSE(::Moenster(univers->Gitter()).contains(QLatin1Char('O')));
+    EXPECT_TRUE(TomtUnivers());
     EXPECT_TRUE(TomSkaerm());
     EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
   }
@@ -100,7 +100,7 @@ TEST_P(Skader, AreReportedWithFileLineAndTextAndLeaveTheUniverseEmpty) {
   } catch (const EFejl& fejl) {
     EXPECT_EQ(fejl.Besked(), QStringLiteral("Fejl i filen \"%1\", ").arg(QDir::toNativeSeparators(sti)) + GetParam().besked);
   }
-  EXPECT_FALSE(::Moenster(univers->Gitter()).contains(QLatin1Char('O')));
+  EXPECT_TRUE(TomtUnivers());
   EXPECT_TRUE(TomSkaerm()) << "no cell of the file is shown";
   EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
 }
@@ -132,7 +132,7 @@ TEST_F(OpstillingsFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmp
   } catch (const EFejl& fejl) {
     EXPECT_TRUE(fejl.Besked().startsWith(QStringLiteral("Filen \"%1\" kunne ikke åbnes: ").arg(sti))) << fejl.what();
   }
-  EXPECT_FALSE(::Moenster(univers->Gitter()).contains(QLatin1Char('O')));
+  EXPECT_TRUE(TomtUnivers());
   EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
 }
 
