@@ -48,3 +48,18 @@ inline std::string TjekGitter(const TGitter& gitter, const TCelleSaet& forventet
     }
   return {};
 }
+
+// A failed read hands out no cells, names its line (a pattern too large for
+// the universe has none) and leaves the counter at -1.
+inline std::string TjekMislykket(const TGitter& gitter, const std::vector<TCelle>& celler, bool forStor,
+                                 std::size_t linje) {
+  if (!celler.empty()) return "a failed read handed out cells";
+  if (!forStor && linje < 1) return "a failure without its line";
+  if (gitter.GenerationsNo() != -1) return "the counter moved after a failed read";
+  return {};
+}
+
+// The cells read back are forventet, each once.
+inline bool SammeCeller(const std::vector<TCelle>& celler, const TCelleSaet& forventet) {
+  return celler.size() == forventet.size() && CelleSaet(celler) == forventet;
+}

@@ -20,17 +20,15 @@ inline std::string TjekOpstilling(std::string_view tekst, TLaesUdfald* udfald = 
   TCelleSaet forventet;
   if (l.udfald == luLaest) {
     if (std::string fejl = TjekCommit(gitter, l.celler, forventet); !fejl.empty()) return fejl;
-  } else {
-    if (!l.celler.empty()) return "a failed read handed out cells";
-    if (l.udfald != luForStor && l.linje < 1) return "a failure without its line";
-    if (gitter.GenerationsNo() != -1) return "the counter moved after a failed read";
+  } else if (std::string fejl = TjekMislykket(gitter, l.celler, l.udfald == luForStor, l.linje); !fejl.empty()) {
+    return fejl;
   }
   if (std::string fejl = TjekGitter(gitter, forventet); !fejl.empty()) return fejl;
 
   if (l.udfald == luLaest) {
     // What was read is written back as the same cells.
     const TLaesning igen = LaesOpstilling(SkrivOpstilling(gitter), 45, 31);
-    if (igen.udfald != luLaest || CelleSaet(igen.celler) != forventet || igen.celler.size() != forventet.size())
+    if (igen.udfald != luLaest || !SammeCeller(igen.celler, forventet))
       return "the saved text does not read back as the same cells";
   }
   return {};

@@ -25,10 +25,8 @@ inline std::string TjekRle(std::string_view tekst, TRleUdfald* udfald = nullptr)
     if (forventet.size() != l.celler.size()) return "a cell was handed out twice";
     for (const TCelle& c : l.celler)
       if (c.kolonne > l.bredde || c.raekke > l.hoejde) return "a cell beyond the header's size";
-  } else {
-    if (!l.celler.empty()) return "a failed read handed out cells";
-    if (l.udfald != ruForStor && l.linje < 1) return "a failure without its line";
-    if (gitter.GenerationsNo() != -1) return "the counter moved after a failed read";
+  } else if (std::string fejl = TjekMislykket(gitter, l.celler, l.udfald == ruForStor, l.linje); !fejl.empty()) {
+    return fejl;
   }
   if (std::string fejl = TjekGitter(gitter, forventet); !fejl.empty()) return fejl;
   if (l.udfald != ruLaest) return {};
@@ -47,7 +45,7 @@ inline std::string TjekRle(std::string_view tekst, TRleUdfald* udfald = nullptr)
     if (slut - start > 70) return "a written line longer than 70 characters";
   }
   const TRleLaesning igen = LaesRle(skrevet, 45, 31);
-  if (igen.udfald != ruLaest || CelleSaet(igen.celler) != forventet || igen.celler.size() != forventet.size())
+  if (igen.udfald != ruLaest || !SammeCeller(igen.celler, forventet))
     return "the written text does not read back as the same cells";
   const TNaturlove love{gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()};
   if (igen.regel.art != raKendt || igen.regel.naturlove != love) return "the written rule does not read back";

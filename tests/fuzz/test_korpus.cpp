@@ -1,11 +1,10 @@
 // Replays the fuzzers' committed inputs (their corpora and the inputs that
 // once broke a reader) with the fuzzers' own checks.
 
+#include "Korpus.h"
 #include "TjekOpstilling.h"
 #include "TjekRle.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,19 +14,10 @@ namespace {
 
 // Runs tjek on every committed input of a target; returns how many there were.
 int Afspil(const char* maal, const std::function<std::string(std::string_view)>& tjek) {
-  int filer = 0;
-  for (const QString& undermappe : {QStringLiteral("corpus/"), QStringLiteral("regression/")}) {
-    const QDir mappe(QStringLiteral(CELVARIA_FUZZ_MAPPE "/") + undermappe + QString::fromLatin1(maal));
-    for (const QString& navn : mappe.entryList(QDir::Files)) {
-      QFile fil(mappe.filePath(navn));
-      EXPECT_TRUE(fil.open(QIODevice::ReadOnly)) << navn.toStdString();
-      const QByteArray bytes = fil.readAll();
-      EXPECT_EQ(tjek(std::string_view(bytes.constData(), std::size_t(bytes.size()))), "")
-          << undermappe.toStdString() << maal << "/" << navn.toStdString();
-      ++filer;
-    }
-  }
-  return filer;
+  const auto filer = Inddata(maal);
+  for (const auto& [navn, bytes] : filer)
+    EXPECT_EQ(tjek(std::string_view(bytes.constData(), std::size_t(bytes.size()))), "") << navn.toStdString();
+  return int(filer.size());
 }
 
 TEST(FuzzKorpus, EveryCommittedInputKeepsTheReadersPromises) {
