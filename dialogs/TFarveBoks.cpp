@@ -107,7 +107,6 @@ TFarveBoks::TFarveBoks(QWidget* parent) : QWidget(parent) {
   FPalet->installEventFilter(this);
 }
 
-TFarveBoks::~TFarveBoks() = default;
 
 void TFarveBoks::SetSelectedColor(TColor farve) {
   FValgt = farve;

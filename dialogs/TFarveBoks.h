@@ -18,7 +18,6 @@ class TFarveBoks : public QWidget {
 
  public:
   explicit TFarveBoks(QWidget* parent = nullptr);
-  ~TFarveBoks() override;
 
   TColor SelectedColor() const { return FValgt; }
   // Shows the colour; reports nothing.

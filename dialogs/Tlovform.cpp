@@ -93,9 +93,8 @@ void Tlovform::aResetExecute() {
   Fbox1->SetItemIndex(Standard1);
   Fbox2->SetItemIndex(Standard2);
   Fbox3->SetItemIndex(Standard3);
-  emit setNaturlove(Fbox1->ItemIndex() + 1, Fbox2->ItemIndex() + 1, Fbox3->ItemIndex() + 1);
-  // Last: the selections above enable it again through boxClick.
-  setKnap->setEnabled(false);
+  // Last: the selections above enable "Gennemfør" again through boxClick.
+  setKnapClick();
 }
 
 void Tlovform::VisNaturlove(int val1, int val2, int val3) {

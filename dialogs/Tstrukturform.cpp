@@ -65,8 +65,8 @@ Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TFor
   FomridsBox->setObjectName(QStringLiteral("omridsBox"));
   FomridsBox->setGeometry(129, 3, 120, 25);
   // A change made by the program counts as a click too.
-  connect(FfigurBox, &QCheckBox::toggled, this, [this](bool ja) { KoerHaandter([&] { emit setFigurer(ja); }); });
-  connect(FomridsBox, &QCheckBox::toggled, this, [this](bool ja) { KoerHaandter([&] { emit setOmrids(ja); }); });
+  connect(FfigurBox, &QCheckBox::toggled, this, Haandter(this, &Tstrukturform::setFigurer));
+  connect(FomridsBox, &QCheckBox::toggled, this, Haandter(this, &Tstrukturform::setOmrids));
 
   auto* Panel2 = new QWidget(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -132,11 +132,8 @@ void Tstrukturform::LavBund(const TImageList& billeder) {
     funkPanel->Tilfoej(k, align);
     return k;
   };
-  const auto emitter = [this](void (Tstrukturform::*signal)()) {
-    return [this, signal] { KoerHaandter([&] { emit(this->*signal)(); }); };
-  };
-  knap("infoLittKnap", QString(), 20, alLeft, emitter(&Tstrukturform::infoLitt))->setIcon(billeder.Ikon(6));
-  knap("infoknap", QString(), 20, alLeft, emitter(&Tstrukturform::info))->setIcon(billeder.Ikon(4));
+  knap("infoLittKnap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::infoLitt))->setIcon(billeder.Ikon(6));
+  knap("infoknap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::info))->setIcon(billeder.Ikon(4));
   QPushButton* lov = knap("lovKnap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::lovKnapClick));
   lov->setIcon(billeder.Ikon(5));
   lov->setToolTip(QStringLiteral("Klik her for at ændre naturlove"));

@@ -10,12 +10,16 @@
 
 namespace FormEgenskaber {
 
-namespace {
-
 bool ErQtKlasse(const QMetaObject* klasse) {
   const char* navn = klasse->className();
   return navn[0] == 'Q' && navn[1] >= 'A' && navn[1] <= 'Z';
 }
+
+bool ErIndstillinger(const QMetaObject* klasse) {
+  return klasse->inherits(&TPersistent::staticMetaObject) && !klasse->inherits(&TComponent::staticMetaObject);
+}
+
+namespace {
 
 // Enumerations and flags are stored in the width of their type.
 std::int64_t LaesHeltal(const QVariant& v) {
@@ -68,9 +72,7 @@ TArt Art(const QMetaProperty& egenskab) {
   const QMetaType type = egenskab.metaType();
   if (type.flags() & QMetaType::PointerToQObject) {
     const QMetaObject* peger = type.metaObject();
-    const bool indstillinger = peger && peger->inherits(&TPersistent::staticMetaObject) &&
-                               !peger->inherits(&TComponent::staticMetaObject);
-    return indstillinger ? egIndlejret : egReference;
+    return peger && ErIndstillinger(peger) ? egIndlejret : egReference;
   }
   if (type.flags() & QMetaType::IsGadget) return egGadget;
   return egVaerdi;
@@ -151,6 +153,9 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
   FormFejl(kilde, vaerdi.Linje, QStringLiteral("%1 kan ikke sættes fra en form.").arg(navn));
 }
 
+namespace {
+
+// The text of a form value.
 QString Citer(const QString& tekst) {
   QString resultat;
   bool iCitat = false;
@@ -169,6 +174,8 @@ QString Citer(const QString& tekst) {
   if (iCitat || resultat.isEmpty()) resultat += resultat.isEmpty() ? QStringLiteral("''") : QStringLiteral("'");
   return resultat;
 }
+
+}  // namespace
 
 QString Formater(const QMetaProperty& egenskab, const QVariant& vaerdi) {
   if (egenskab.isFlagType()) {

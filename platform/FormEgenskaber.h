@@ -28,6 +28,11 @@
 namespace FormEgenskaber {
 
 std::vector<QMetaProperty> Publicerede(const QMetaObject* klasse);
+// Qt's own classes publish nothing and are never written as objects.
+bool ErQtKlasse(const QMetaObject* klasse);
+// An owned settings object (a TPersistent that is no component): written
+// nested inside its owner, never as an object of its own.
+bool ErIndstillinger(const QMetaObject* klasse);
 // The published property of that name (any case), if there is one.
 std::optional<QMetaProperty> Find(const QMetaObject* klasse, const QString& navn);
 
@@ -48,8 +53,5 @@ QString Formater(const QMetaProperty& egenskab, const QVariant& vaerdi);
 
 // Whether the value equals the property's stored default in that class.
 bool ErStandard(const QMetaObject* klasse, const QMetaProperty& egenskab, const QVariant& vaerdi);
-
-// The text of a form value.
-QString Citer(const QString& tekst);
 
 }  // namespace FormEgenskaber

@@ -87,7 +87,6 @@ class Laeser {
   std::vector<int> Sti(QObject* objekt, const TFormTildeling& t) const {
     std::vector<int> indeks;
     const QMetaObject* klasse = objekt->metaObject();
-    QVariant gadget;
     for (qsizetype trin = 0; trin < t.Sti.size(); ++trin) {
       const auto egenskab = Find(klasse, t.Sti[trin]);
       if (!egenskab) UkendtEgenskab(t, int(trin), klasse);

@@ -1,18 +1,12 @@
 #include "TFormSkriver.h"
 
 #include "FormEgenskaber.h"
-#include "TComponent.h"
 
 #include <functional>
 
 namespace {
 
 using namespace FormEgenskaber;
-
-bool ErEgenKlasse(const QObject* objekt) {
-  const char* navn = objekt->metaObject()->className();
-  return !(navn[0] == 'Q' && navn[1] >= 'A' && navn[1] <= 'Z');
-}
 
 class Skriver {
  public:
@@ -29,9 +23,7 @@ class Skriver {
   void Boern(const QObject* objekt, int niveau) {
     for (const QObject* barn : objekt->children()) {
       const QMetaObject* klasse = barn->metaObject();
-      const bool indstillinger =
-          klasse->inherits(&TPersistent::staticMetaObject) && !klasse->inherits(&TComponent::staticMetaObject);
-      if (!barn->objectName().isEmpty() && ErEgenKlasse(barn) && !indstillinger) {
+      if (!barn->objectName().isEmpty() && !ErQtKlasse(klasse) && !ErIndstillinger(klasse)) {
         Objekt(barn, niveau);
       } else {
         Boern(barn, niveau);
