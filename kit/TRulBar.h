@@ -139,6 +139,8 @@ class TRulBar : public TComponent {
   void Kopier(R* ejet, const TXRamme* kilde) {
     if (kilde) ejet->Assign(*kilde);
   }
+  // The look every predefined type starts from, also a new bar's.
+  void StandardUdseende();
   bool Lodret() const { return FOrientering == orLodret; }
   // The knob's pixel position for step FPos, without clamping.
   int KnabPos(long long trin) const;
