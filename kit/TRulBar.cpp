@@ -231,19 +231,20 @@ void TRulBar::Paint() {
   MakeKnabber(2, G.NedR);
   G.Pos = Klem(Afkort(Udvidet(FPosition) / FFrekvens * G.Interval) + G.Min);
   G.OldPos = G.Pos;
+  TegnKnab();
+  G.FPos = FPosition / FFrekvens;
+}
+
+void TRulBar::TegnKnab() {
   Canvas->Brush().Color = FBandFarve;
   Canvas->FillRect(G.Rekt);
   SaetKnabKanter();
   FKnabRamme->MakeRamme(*Canvas, G.RulR);
-  G.FPos = FPosition / FFrekvens;
 }
 
 void TRulBar::MakeKnab() {
   if (!Canvas || G.Pos == G.KonPos) return;
-  Canvas->Brush().Color = FBandFarve;
-  Canvas->FillRect(G.Rekt);
-  SaetKnabKanter();
-  FKnabRamme->MakeRamme(*Canvas, G.RulR);
+  TegnKnab();
   G.KonPos = G.Pos;
 }
 
@@ -288,18 +289,14 @@ void TRulBar::MakeMark(int ende, const TRect& M) {
   Canvas->Polygon(p);
 }
 
-void TRulBar::MakeKnabber(int ende, const TRect& B) {
-  FKnabberRamme->MakeRamme(*Canvas, B);
-  const long long k = FKnabberRamme->Bredde();
-  if (FMedMark) MakeMark(ende, TRect{Klem(B.Left + k), Klem(B.Top + k), Klem(B.Right - k), Klem(B.Bottom - k)});
-}
-
-void TRulBar::MakeKnabberNede(int ende, const TRect& B) {
-  FKnabberRamme->MakeRammeArt(*Canvas, B, FReaktion);
+void TRulBar::MakeKnabber(int ende, const TRect& B, bool nede) {
+  if (nede) FKnabberRamme->MakeRammeArt(*Canvas, B, FReaktion);
+  else FKnabberRamme->MakeRamme(*Canvas, B);
   const long long k = FKnabberRamme->Bredde();
   // The mark moves one pixel right and down with the pressed button.
+  const long long d = nede ? 1 : 0;
   if (FMedMark)
-    MakeMark(ende, TRect{Klem(B.Left + k + 1), Klem(B.Top + k + 1), Klem(B.Right - k + 1), Klem(B.Bottom - k + 1)});
+    MakeMark(ende, TRect{Klem(B.Left + k + d), Klem(B.Top + k + d), Klem(B.Right - k + d), Klem(B.Bottom - k + d)});
 }
 
 void TRulBar::MusDown(int X, int Y) {
@@ -307,14 +304,14 @@ void TRulBar::MusDown(int X, int Y) {
   if (G.OpR.Contains(X, Y)) {
     if (G.FPos <= 0) return;
     --G.FPos;
-    MakeKnabberNede(1, G.OpR);
+    MakeKnabber(1, G.OpR, true);
     OpdaterPos(true);
     MusOpNede = true;
     if (FRbTid) FRbTid->SetEnabled(true);
   } else if (G.NedR.Contains(X, Y)) {
     if (G.FPos >= G.AntalPos) return;
     ++G.FPos;
-    MakeKnabberNede(2, G.NedR);
+    MakeKnabber(2, G.NedR, true);
     OpdaterPos(true);
     MusNedNede = true;
     if (FRbTid) FRbTid->SetEnabled(true);

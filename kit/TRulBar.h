@@ -145,11 +145,14 @@ class TRulBar : public TComponent {
   // The knob's pixel position for step FPos, without clamping.
   int KnabPos(long long trin) const;
   void SaetKnabKanter();
+  // The track and the knob at G.Pos.
+  void TegnKnab();
   void MakeKnab();
   void OpdaterPos(bool melde);
   void MakeMark(int ende, const TRect& M);
-  void MakeKnabber(int ende, const TRect& B);
-  void MakeKnabberNede(int ende, const TRect& B);
+  // End button 1 (up or left) or 2 in B, pressed (nede: in Reaktion's kind)
+  // or not.
+  void MakeKnabber(int ende, const TRect& B, bool nede = false);
   void RbTidTimer();
 
   int FBredde = 16;
