@@ -135,8 +135,7 @@ class TRulBar : public TComponent {
   void Aendret() {
     if (OnChange) OnChange();
   }
-  template <class R>
-  void Kopier(R* ejet, const TXRamme* kilde) {
+  static void Kopier(TXRamme* ejet, const TXRamme* kilde) {
     if (kilde) ejet->Assign(*kilde);
   }
   // The look every predefined type starts from, also a new bar's.
