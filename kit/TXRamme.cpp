@@ -184,12 +184,7 @@ void TXRamme::MakeStandard(TCanvas& Can, TRect Rekt, TRammeRetning Ret) {
   Can.Brush().Style = bsSolid;
 }
 
-void TXRamme::TempRamme(TCanvas& Can, TRect Rekt, TRammeType RamType) {
-  const TRammeType gemt = FArt;
-  FArt = RamType;
-  MakeRamme(Can, Rekt);
-  FArt = gemt;
-}
+void TXRamme::TempRamme(TCanvas& Can, TRect Rekt, TRammeType RamType) { Tegn(Can, Rekt, RamType, FBredde); }
 
 void TXRamme::TempRammeCol(TCanvas& Can, TRect Rekt, TRammeType RamType, TColor Col) {
   const TColor gemt = FFarve;
