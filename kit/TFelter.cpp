@@ -26,10 +26,7 @@ TFelter::TFelter(QWidget* AOwner) : TPropVar(AOwner), FFeltRamme(new TXFeltRamme
   FFeltRamme->SetFeltFarve(clBtnFace);
 }
 
-TFelter::~TFelter() {
-  SlipRulBar();
-  delete FFeltRamme;
-}
+TFelter::~TFelter() { SlipRulBar(); }
 
 void TFelter::SetFeltRamme(TXFeltRamme* v) {
   if (v) FFeltRamme->Assign(*v);
