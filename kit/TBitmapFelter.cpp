@@ -8,11 +8,6 @@ TBitmapFelter::TBitmapFelter(QWidget* AOwner) : TFelter(AOwner), FFeltBitmap(new
   FFeltBitmap->OnChange = [this](TObject*) { Invalidate(); };
 }
 
-TBitmapFelter::~TBitmapFelter() {
-  delete FFeltBitmap;
-  delete FTimer;
-}
-
 void TBitmapFelter::SetFeltBitmap(TFeltBit* v) {
   if (v) FFeltBitmap->Assign(*v);
 }

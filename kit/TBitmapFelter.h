@@ -19,7 +19,6 @@ class TBitmapFelter : public TFelter {
 
  public:
   Q_INVOKABLE explicit TBitmapFelter(QWidget* AOwner = nullptr);
-  ~TBitmapFelter() override;
 
   TFeltBit* FeltBitmap() const { return FFeltBitmap; }
   void SetFeltBitmap(TFeltBit* v);

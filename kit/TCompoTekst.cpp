@@ -2,6 +2,7 @@
 
 #include "Heltal.h"
 
+#include <utility>
 #include <vector>
 
 using Heltal::Klem;
@@ -67,17 +68,15 @@ TTekstType TCompoTekst::Type(std::uint8_t FeltSit) const {
 }
 
 void TCompoTekst::SkrivTekst(TCanvas& Can, TRect Rekt, const TFont& CTFont, QString Tekst, std::uint8_t FeltSit) {
-  // However the call ends, a relief pair is over.
-  struct Afslut {
-    bool& skyggeMade;
-    ~Afslut() { skyggeMade = false; }
-  } afslut{SkyggeMade};
+  Skriv(Can, Rekt, CTFont, std::move(Tekst), FeltSit, false);
+}
 
+void TCompoTekst::Skriv(TCanvas& Can, TRect Rekt, const TFont& CTFont, QString Tekst, std::uint8_t FeltSit, bool hovedPass) {
   if (Tekst.isEmpty()) return;
   const TColor pensel = Can.Brush().Color;
   Felt R{Rekt.Left, Rekt.Top, Rekt.Right, Rekt.Bottom};
   bool relief = false;
-  if (!FTypeTekst || SkyggeMade) {
+  if (!FTypeTekst || hovedPass) {
     Can.Font() = StatusFont(CTFont, FeltSit, false);
   } else {
     const TTekstType type = Type(FeltSit);
@@ -87,7 +86,6 @@ void TCompoTekst::SkrivTekst(TCanvas& Can, TRect Rekt, const TFont& CTFont, QStr
       const int retning = type == ttUd ? -1 : 1;
       R.Flyt(retning * FDybdeLodret, retning * FDybdeVandret);
     } else {
-      SkyggeMade = true;
       Can.Font() = StatusFont(CTFont, FeltSit, true);
     }
   }
@@ -108,10 +106,8 @@ void TCompoTekst::SkrivTekst(TCanvas& Can, TRect Rekt, const TFont& CTFont, QStr
   Can.Brush().Style = bsSolid;
   Can.Brush().Color = pensel;
 
-  if (relief) {
-    SkyggeMade = true;
-    SkrivTekst(Can, Rekt, CTFont, Tekst, FeltSit);
-  }
+  // The depth copy is down; the text itself goes on top of it.
+  if (relief) Skriv(Can, Rekt, CTFont, Tekst, FeltSit, true);
 }
 
 QString TCompoTekst::EnLinje(TCanvas& Can, const Felt& R, QString Tekst, long long h, TAlignVandret align) {

@@ -137,6 +137,9 @@ class TCompoTekst : public TComponent {
   }
 
   struct Felt;  // the rectangle being laid out, in 64-bit edges
+  // One pass of SkrivTekst; hovedPass is the text drawn over a relief's
+  // depth copy.
+  void Skriv(TCanvas& Can, TRect Rekt, const TFont& CTFont, QString Tekst, std::uint8_t FeltSit, bool hovedPass);
   const TFont& StatusFont(const TFont& CTFont, std::uint8_t FeltSit, bool typeFont) const;
   TTekstType Type(std::uint8_t FeltSit) const;
   // The layouts; each returns the text as it laid it out.
@@ -169,6 +172,4 @@ class TCompoTekst : public TComponent {
   std::uint8_t FDybdeVandret = 0;
   TFont FFontDybde;
   TFont FFontOver;
-  // Set only while the main pass of a relief is drawn.
-  bool SkyggeMade = false;
 };

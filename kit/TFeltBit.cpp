@@ -9,11 +9,7 @@ using Heltal::Klem;
 
 void TFeltBit::Assign(const TFeltBit& k) {
   if (&k == this) return;
-  bool aendret = false;
-  const auto kopier = [&aendret](auto& felt, const auto& v) {
-    aendret = aendret || felt != v;
-    felt = v;
-  };
+  Kopiering kopier;
   kopier(FBitmapListe, k.FBitmapListe);
   kopier(FGennemsigtig, k.FGennemsigtig);
   kopier(FTransFarve, k.FTransFarve);
@@ -34,7 +30,7 @@ void TFeltBit::Assign(const TFeltBit& k) {
   kopier(FAnimation, k.FAnimation);
   kopier(FCompoColor, k.FCompoColor);
   kopier(FJpgKvalitet, k.FJpgKvalitet);
-  if (aendret) Aendret();
+  if (kopier.aendret) Aendret();
 }
 
 void TFeltBit::TagListensStoerrelse() {

@@ -23,14 +23,14 @@
 #include "TCanvas.h"
 #include "TColor.h"
 #include "TImageList.h"
-#include "TPersistent.h"
+#include "TKitIndstilling.h"
 #include "Typer.h"
 
 #include <QImage>
 #include <QString>
 #include <cstdint>
 
-class TFeltBit : public TPersistent {
+class TFeltBit : public TKitIndstilling {
   Q_OBJECT
   Q_PROPERTY(bool Gennemsigtig READ Gennemsigtig WRITE SetGennemsigtig)
   Q_PROPERTY(TColor TransFarve READ TransFarve WRITE SetTransFarve)
@@ -48,7 +48,7 @@ class TFeltBit : public TPersistent {
   Q_PROPERTY(int StartIndex READ StartIndex WRITE SetStartIndex)
 
  public:
-  Q_INVOKABLE explicit TFeltBit(QObject* parent = nullptr) : TPersistent(parent) {}
+  Q_INVOKABLE explicit TFeltBit(QObject* parent = nullptr) : TKitIndstilling(parent) {}
 
   // Takes over every setting of the other (not its OnChange) and notifies
   // once if anything changed.
@@ -119,23 +119,7 @@ class TFeltBit : public TPersistent {
   int JpgKvalitet() const { return FJpgKvalitet; }
   void SetJpgKvalitet(int v) { FJpgKvalitet = v; }
 
-  TNotifyEvent OnChange;
-
  private:
-  void Aendret() {
-    if (OnChange) OnChange(this);
-  }
-  template <class T>
-  void Skift(T& felt, T v) {
-    if (felt == v) return;
-    felt = v;
-    Aendret();
-  }
-  template <class T>
-  void SaetOgMeld(T& felt, T v) {
-    felt = v;
-    Aendret();
-  }
   void TagListensStoerrelse();
 
   TImageList* FBitmapListe = nullptr;

@@ -26,10 +26,7 @@ TFelter::TFelter(QWidget* AOwner) : TPropVar(AOwner), FFeltRamme(new TXFeltRamme
   FFeltRamme->SetFeltFarve(clBtnFace);
 }
 
-TFelter::~TFelter() {
-  SlipRulBar();
-  delete FFeltRamme;
-}
+TFelter::~TFelter() { SlipRulBar(); }
 
 void TFelter::SetFeltRamme(TXFeltRamme* v) {
   if (v) FFeltRamme->Assign(*v);
@@ -86,10 +83,10 @@ void TFelter::SetStartNr(int ny) {
   if (v + FAntalFelter > FAntalIalt) v = static_cast<long long>(FAntalIalt) - FAntalFelter;
   if (v < 0) v = 0;
   if (v == FStartNr) return;
-  if (NewNr >= 0 && ErFelt(NewNr)) FFelt[std::size_t(NewNr)].FSit = FeltSit::Normal;
+  if (ErFelt(NewNr)) FFelt[std::size_t(NewNr)].FSit = FeltSit::Normal;
   NewNr = -1;
   FStartNr = Klem(v);
-  if (OverNr >= 0 && ErFelt(OverNr)) FFelt[std::size_t(OverNr)].FSit = FeltSit::Normal;
+  if (ErFelt(OverNr)) FFelt[std::size_t(OverNr)].FSit = FeltSit::Normal;
   // No new layout: SlutNr stays as the last one left it.
   if (FCompoMade && OnStartNr) OnStartNr();
   else Invalidate();

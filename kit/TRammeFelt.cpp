@@ -4,16 +4,11 @@
 
 using Heltal::Klem;
 
-TRammeFelt::TRammeFelt(QWidget* AOwner) : TGrundFelt(AOwner), FGrundRamme(new TXCompoRamme(this)), FGrundBitmap(nullptr) {
+TRammeFelt::TRammeFelt(QWidget* AOwner)
+    : TGrundFelt(AOwner), FGrundRamme(new TXCompoRamme(this)), FGrundBitmap(new TBitmap(this)) {
   FGrundRamme->OnChange = [this](TObject*) { GrundRammeAendret(); };
   FGrundRamme->SetBredde(1);
   FGrundRamme->SetArt(rtUd);
-  FGrundBitmap = new TBitmap(this);
-}
-
-TRammeFelt::~TRammeFelt() {
-  delete FGrundBitmap;
-  delete FGrundRamme;
 }
 
 void TRammeFelt::SetGrundRamme(TXCompoRamme* v) {

@@ -29,7 +29,6 @@ class TRammeFelt : public TGrundFelt {
 
  public:
   Q_INVOKABLE explicit TRammeFelt(QWidget* AOwner = nullptr);
-  ~TRammeFelt() override;
 
   TXCompoRamme* GrundRamme() const { return FGrundRamme; }
   void SetGrundRamme(TXCompoRamme* v);

@@ -23,18 +23,18 @@ long long StoersteTrin(Udvidet skoen, long long loft, Passer passer) {
   return k;
 }
 
+void SaetRamme(TXRamme* r, TRammeType art, int bredde, int dybde, int rifleBredde) {
+  r->SetArt(art);
+  r->SetBredde(bredde);
+  r->SetDybde(dybde);
+  r->SetRifleBredde(rifleBredde);
+}
+
 }  // namespace
 
 TRulBar::TRulBar(QObject* AOwner)
     : TComponent(AOwner), FKnabberRamme(new TXKnabRamme(this)), FKnabRamme(new TXKnabRamme(this)), FRamme(new TXRamme(this)) {
-  FRamme->SetArt(rtInd);
-  FRamme->SetBredde(0);
-  for (TXKnabRamme* knab : {FKnabRamme, FKnabberRamme}) {
-    knab->SetArt(rtUd);
-    knab->SetBredde(1);
-    knab->SetFeltFarve(clBtnFace);
-    knab->SetFarveFelt(true);
-  }
+  StandardUdseende();
   for (TXRamme* ramme : {static_cast<TXRamme*>(FRamme), static_cast<TXRamme*>(FKnabRamme), static_cast<TXRamme*>(FKnabberRamme)})
     ramme->OnChange = [this](TObject*) { Aendret(); };
 }
@@ -65,30 +65,20 @@ void TRulBar::SetMedTimer(bool v) {
   }
 }
 
-void TRulBar::SetRulBarType(TRulBarType v) {
-  if (v == FRulBarType) return;
-  FRulBarType = v;
-  if (v == rbSelvDef) return;
-
+void TRulBar::StandardUdseende() {
   FBredde = 16;
   FMinKnabHojde = 16;
   FBandFarve = RGBFarve(224, 224, 224);
   FReaktion = rtInd;
   FMedMark = true;
   FMarkFarve = clGray;
-  const auto ramme = [](TXRamme* r, TRammeType art, int bredde, int dybde, int rifleBredde) {
-    r->SetArt(art);
-    r->SetBredde(bredde);
-    r->SetDybde(dybde);
-    r->SetRifleBredde(rifleBredde);
-  };
-  ramme(FRamme, rtInd, 0, 0, 0);
+  SaetRamme(FRamme, rtInd, 0, 0, 0);
   FRamme->SetFarve(clBlack);
   FRamme->SetFarveLys(clBtnHighlight);
   FRamme->SetFarveSkygge(clBtnShadow);
   FRamme->SetOmrids(false);
   for (TXKnabRamme* knab : {FKnabberRamme, FKnabRamme}) {
-    ramme(knab, rtUd, 1, 0, 0);
+    SaetRamme(knab, rtUd, 1, 0, 0);
     knab->SetFeltFarve(clBtnFace);
     knab->SetFarveFelt(true);
     knab->SetFarveLys(clBtnHighlight);
@@ -96,7 +86,14 @@ void TRulBar::SetRulBarType(TRulBarType v) {
     knab->SetOmrids(false);
   }
   FKnabRamme->SetFarve(clBlack);
+}
 
+void TRulBar::SetRulBarType(TRulBarType v) {
+  if (v == FRulBarType) return;
+  FRulBarType = v;
+  if (v == rbSelvDef) return;
+
+  StandardUdseende();
   const auto begge = [this](auto saet) {
     saet(FKnabRamme);
     saet(FKnabberRamme);
@@ -106,7 +103,6 @@ void TRulBar::SetRulBarType(TRulBarType v) {
       FBredde = 12;
       FMinKnabHojde = 12;
       FBandFarve = clSilver;
-      FReaktion = rtInd;
       begge([](TXRamme* r) {
         r->SetArt(rtIngen);
         r->SetFarve(clGray);
@@ -115,7 +111,7 @@ void TRulBar::SetRulBarType(TRulBarType v) {
     case rbType3:
       FMinKnabHojde = 8;
       FReaktion = rtUd;
-      begge([&](TXRamme* r) { ramme(r, rtInd, 2, 1, 0); });
+      begge([](TXRamme* r) { SaetRamme(r, rtInd, 2, 1, 0); });
       break;
     case rbType4:
     case rbType7:
@@ -123,20 +119,19 @@ void TRulBar::SetRulBarType(TRulBarType v) {
         FBredde = 18;
       } else {
         FBredde = 24;
-        ramme(FRamme, rtUd, 4, 1, 0);
+        SaetRamme(FRamme, rtUd, 4, 1, 0);
         FRamme->SetFarve(clBtnFace);
       }
       FMinKnabHojde = 12;
       FMedMark = false;
-      ramme(FKnabRamme, rtRiflet, 4, 1, 1);
-      ramme(FKnabberRamme, rtRiflet, 6, 1, 1);
+      SaetRamme(FKnabRamme, rtRiflet, 4, 1, 1);
+      SaetRamme(FKnabberRamme, rtRiflet, 6, 1, 1);
       begge([](TXRamme* r) { r->SetFarve(clGray); });
       break;
     case rbType5:
       FBredde = 12;
       FBandFarve = clSilver;
       FMarkFarve = clBlack;
-      FRamme->SetArt(rtInd);
       FRamme->SetBredde(1);
       FKnabberRamme->SetFarve(clGray);
       break;
@@ -236,19 +231,20 @@ void TRulBar::Paint() {
   MakeKnabber(2, G.NedR);
   G.Pos = Klem(Afkort(Udvidet(FPosition) / FFrekvens * G.Interval) + G.Min);
   G.OldPos = G.Pos;
+  TegnKnab();
+  G.FPos = FPosition / FFrekvens;
+}
+
+void TRulBar::TegnKnab() {
   Canvas->Brush().Color = FBandFarve;
   Canvas->FillRect(G.Rekt);
   SaetKnabKanter();
   FKnabRamme->MakeRamme(*Canvas, G.RulR);
-  G.FPos = FPosition / FFrekvens;
 }
 
 void TRulBar::MakeKnab() {
   if (!Canvas || G.Pos == G.KonPos) return;
-  Canvas->Brush().Color = FBandFarve;
-  Canvas->FillRect(G.Rekt);
-  SaetKnabKanter();
-  FKnabRamme->MakeRamme(*Canvas, G.RulR);
+  TegnKnab();
   G.KonPos = G.Pos;
 }
 
@@ -293,18 +289,14 @@ void TRulBar::MakeMark(int ende, const TRect& M) {
   Canvas->Polygon(p);
 }
 
-void TRulBar::MakeKnabber(int ende, const TRect& B) {
-  FKnabberRamme->MakeRamme(*Canvas, B);
-  const long long k = FKnabberRamme->Bredde();
-  if (FMedMark) MakeMark(ende, TRect{Klem(B.Left + k), Klem(B.Top + k), Klem(B.Right - k), Klem(B.Bottom - k)});
-}
-
-void TRulBar::MakeKnabberNede(int ende, const TRect& B) {
-  FKnabberRamme->MakeRammeArt(*Canvas, B, FReaktion);
+void TRulBar::MakeKnabber(int ende, const TRect& B, bool nede) {
+  if (nede) FKnabberRamme->MakeRammeArt(*Canvas, B, FReaktion);
+  else FKnabberRamme->MakeRamme(*Canvas, B);
   const long long k = FKnabberRamme->Bredde();
   // The mark moves one pixel right and down with the pressed button.
+  const long long d = nede ? 1 : 0;
   if (FMedMark)
-    MakeMark(ende, TRect{Klem(B.Left + k + 1), Klem(B.Top + k + 1), Klem(B.Right - k + 1), Klem(B.Bottom - k + 1)});
+    MakeMark(ende, TRect{Klem(B.Left + k + d), Klem(B.Top + k + d), Klem(B.Right - k + d), Klem(B.Bottom - k + d)});
 }
 
 void TRulBar::MusDown(int X, int Y) {
@@ -312,14 +304,14 @@ void TRulBar::MusDown(int X, int Y) {
   if (G.OpR.Contains(X, Y)) {
     if (G.FPos <= 0) return;
     --G.FPos;
-    MakeKnabberNede(1, G.OpR);
+    MakeKnabber(1, G.OpR, true);
     OpdaterPos(true);
     MusOpNede = true;
     if (FRbTid) FRbTid->SetEnabled(true);
   } else if (G.NedR.Contains(X, Y)) {
     if (G.FPos >= G.AntalPos) return;
     ++G.FPos;
-    MakeKnabberNede(2, G.NedR);
+    MakeKnabber(2, G.NedR, true);
     OpdaterPos(true);
     MusNedNede = true;
     if (FRbTid) FRbTid->SetEnabled(true);

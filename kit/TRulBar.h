@@ -135,19 +135,23 @@ class TRulBar : public TComponent {
   void Aendret() {
     if (OnChange) OnChange();
   }
-  template <class R>
-  void Kopier(R* ejet, const TXRamme* kilde) {
+  static void Kopier(TXRamme* ejet, const TXRamme* kilde) {
     if (kilde) ejet->Assign(*kilde);
   }
+  // The look every predefined type starts from, also a new bar's.
+  void StandardUdseende();
   bool Lodret() const { return FOrientering == orLodret; }
   // The knob's pixel position for step FPos, without clamping.
   int KnabPos(long long trin) const;
   void SaetKnabKanter();
+  // The track and the knob at G.Pos.
+  void TegnKnab();
   void MakeKnab();
   void OpdaterPos(bool melde);
   void MakeMark(int ende, const TRect& M);
-  void MakeKnabber(int ende, const TRect& B);
-  void MakeKnabberNede(int ende, const TRect& B);
+  // End button 1 (up or left) or 2 in B, pressed (nede: in Reaktion's kind)
+  // or not.
+  void MakeKnabber(int ende, const TRect& B, bool nede = false);
   void RbTidTimer();
 
   int FBredde = 16;

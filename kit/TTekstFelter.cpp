@@ -51,7 +51,7 @@ void TTekstFelter::TekstFelt(int Nr, const QString& S) {
   const TFelt& f = Felt()[std::size_t(i)];
   FeltRamme()->MakeRamme(Canvas(), f.YR);
   TegnBitmap(i);
-  if (FCompoTekst) FCompoTekst->SkrivTekst(Canvas(), f.IR, Font(), S, f.FSit);
+  TegnTekst(i);
 }
 
 int TTekstFelter::TekstBredde() {

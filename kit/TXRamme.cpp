@@ -65,14 +65,10 @@ TRammeRetning TXRamme::RingArt(TRammeType K, long long N, long long D, long long
   return rrInd;
 }
 
-TXRamme::TXRamme(QObject* parent) : TPersistent(parent) {}
+TXRamme::TXRamme(QObject* parent) : TKitIndstilling(parent) {}
 
 bool TXRamme::KopierIndstillinger(const TXRamme& k) {
-  bool aendret = false;
-  const auto kopier = [&aendret](auto& felt, const auto& v) {
-    aendret = aendret || felt != v;
-    felt = v;
-  };
+  Kopiering kopier;
   kopier(FBredde, k.FBredde);
   kopier(FAfstandVandret, k.FAfstandVandret);
   kopier(FRifleBredde, k.FRifleBredde);
@@ -98,7 +94,7 @@ bool TXRamme::KopierIndstillinger(const TXRamme& k) {
   kopier(FFarveOver, k.FFarveOver);
   kopier(FOverFarve, k.FOverFarve);
   kopier(FAnvendOmrids, k.FAnvendOmrids);
-  return aendret;
+  return kopier.aendret;
 }
 
 void TXRamme::Assign(const TXRamme& kilde) {
@@ -107,12 +103,9 @@ void TXRamme::Assign(const TXRamme& kilde) {
 
 void TXCompoRamme::Assign(const TXRamme& kilde) {
   if (&kilde == this) return;
-  bool aendret = KopierIndstillinger(kilde);
-  if (const auto* compo = qobject_cast<const TXCompoRamme*>(&kilde)) {
-    aendret = aendret || FNytClientRekt != compo->FNytClientRekt;
-    FNytClientRekt = compo->FNytClientRekt;
-  }
-  if (aendret) Aendret();
+  Kopiering kopier{KopierIndstillinger(kilde)};
+  if (const auto* compo = qobject_cast<const TXCompoRamme*>(&kilde)) kopier(FNytClientRekt, compo->FNytClientRekt);
+  if (kopier.aendret) Aendret();
 }
 
 TColor TXRamme::RingFarve(TRammeRetning ring, bool foerste) const {
@@ -184,12 +177,7 @@ void TXRamme::MakeStandard(TCanvas& Can, TRect Rekt, TRammeRetning Ret) {
   Can.Brush().Style = bsSolid;
 }
 
-void TXRamme::TempRamme(TCanvas& Can, TRect Rekt, TRammeType RamType) {
-  const TRammeType gemt = FArt;
-  FArt = RamType;
-  MakeRamme(Can, Rekt);
-  FArt = gemt;
-}
+void TXRamme::TempRamme(TCanvas& Can, TRect Rekt, TRammeType RamType) { Tegn(Can, Rekt, RamType, FBredde); }
 
 void TXRamme::TempRammeCol(TCanvas& Can, TRect Rekt, TRammeType RamType, TColor Col) {
   const TColor gemt = FFarve;

@@ -22,10 +22,10 @@
 #include "KitTyper.h"
 #include "TCanvas.h"
 #include "TColor.h"
-#include "TPersistent.h"
+#include "TKitIndstilling.h"
 #include "Typer.h"
 
-class TXRamme : public TPersistent {
+class TXRamme : public TKitIndstilling {
   Q_OBJECT
   Q_PROPERTY(int Bredde READ Bredde WRITE SetBredde)
   Q_PROPERTY(int RifleBredde READ RifleBredde WRITE SetRifleBredde)
@@ -108,24 +108,7 @@ class TXRamme : public TPersistent {
   bool AnvendOmrids() const { return FAnvendOmrids; }
   void SetAnvendOmrids(bool v) { FAnvendOmrids = v; }
 
-  TNotifyEvent OnChange;
-
  protected:
-  void Aendret() {
-    if (OnChange) OnChange(this);
-  }
-  // Notifies only when the value changes.
-  template <class T>
-  void Skift(T& felt, T v) {
-    if (felt == v) return;
-    felt = v;
-    Aendret();
-  }
-  template <class T>
-  void SaetOgMeld(T& felt, T v) {
-    felt = v;
-    Aendret();
-  }
   // Copies the settings and tells whether any differed; no notification.
   bool KopierIndstillinger(const TXRamme& kilde);
 

@@ -1,0 +1,3 @@
+#include "TKitIndstilling.h"
+
+TKitIndstilling::TKitIndstilling(QObject* parent) : TPersistent(parent) {}
