@@ -239,6 +239,16 @@ void Tmainform::setAktivFarve(TColor aColor) {
   univers->setAktivFarve(aColor);
 }
 
+void Tmainform::bgFarveValgt(int index, TColor farve) {
+  FBgIndex = index;
+  setBgFarve(farve);
+}
+
+void Tmainform::aktivFarveValgt(int index, TColor farve) {
+  FAktivIndex = index;
+  setAktivFarve(farve);
+}
+
 void Tmainform::setNaturlove(int val1, int val2, int val3) {
   stopTimer();
   if (!univers) nytUnivers();
