@@ -384,7 +384,7 @@ void Tmainform::LavKontroller() {
   autoKnap->setObjectName(QStringLiteral("autoKnap"));
   autoKnap->resize(75, 23);
   Panel1->Tilfoej(autoKnap, alLeft);
-  connect(timerbar, &QSlider::valueChanged, this, [this](int) { KoerHaandter([this] { timerbarChange(); }); });
+  connect(timerbar, &QSlider::valueChanged, this, Haandter(this, &Tmainform::timerbarChange));
   connect(autoKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::autoKnapClick));
   feltInfo = etiket("feltInfo", QStringLiteral("0,0"));
   feltInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
