@@ -31,13 +31,6 @@ QString getDokumentmappe(const TMiljoe& miljoe) {
   return mappe;
 }
 
-void Vis(QWidget* vindue) {
-  if (!vindue) return;
-  vindue->show();
-  vindue->raise();
-  vindue->activateWindow();
-}
-
 }  // namespace
 
 Tmainform::Tmainform(TMiljoe miljoe)
@@ -266,7 +259,9 @@ void Tmainform::nytKnapClick() {
   visGeneration();
 }
 
-void Tmainform::insertKnapClick() { Vis(FStrukturform); }
+void Tmainform::insertKnapClick() {
+  if (FStrukturform) FStrukturform->Vis();
+}
 
 void Tmainform::gemKnapClick() {
   stopTimer();
