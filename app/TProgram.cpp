@@ -16,18 +16,8 @@ TProgram::TProgram(TMiljoe miljoe)
   QObject::connect(&strukturform, &Tstrukturform::setOmrids, m, Haandter(m, &Tmainform::setOmrids));
   QObject::connect(&strukturform, &Tstrukturform::info, m, Haandter(m, &Tmainform::info));
   QObject::connect(&strukturform, &Tstrukturform::infoLitt, m, Haandter(m, &Tmainform::infoLitt));
-  QObject::connect(&strukturform, &Tstrukturform::bgFarveValgt, m, [m](int index, TColor farve) {
-    KoerHaandter([&] {
-      m->SetBgIndex(index);
-      m->setBgFarve(farve);
-    });
-  });
-  QObject::connect(&strukturform, &Tstrukturform::aktivFarveValgt, m, [m](int index, TColor farve) {
-    KoerHaandter([&] {
-      m->SetAktivIndex(index);
-      m->setAktivFarve(farve);
-    });
-  });
+  QObject::connect(&strukturform, &Tstrukturform::bgFarveValgt, m, Haandter(m, &Tmainform::bgFarveValgt));
+  QObject::connect(&strukturform, &Tstrukturform::aktivFarveValgt, m, Haandter(m, &Tmainform::aktivFarveValgt));
   QObject::connect(&lovform, &Tlovform::setNaturlove, m, Haandter(m, &Tmainform::setNaturlove));
   // A pattern's rule, applied by the main window, shows in the dialog.
   QObject::connect(m, &Tmainform::naturloveFraMoenster, &lovform, Haandter(&lovform, &Tlovform::VisNaturlove));

@@ -31,13 +31,6 @@ QString getDokumentmappe(const TMiljoe& miljoe) {
   return mappe;
 }
 
-void Vis(QWidget* vindue) {
-  if (!vindue) return;
-  vindue->show();
-  vindue->raise();
-  vindue->activateWindow();
-}
-
 }  // namespace
 
 Tmainform::Tmainform(TMiljoe miljoe)
@@ -239,6 +232,16 @@ void Tmainform::setAktivFarve(TColor aColor) {
   univers->setAktivFarve(aColor);
 }
 
+void Tmainform::bgFarveValgt(int index, TColor farve) {
+  FBgIndex = index;
+  setBgFarve(farve);
+}
+
+void Tmainform::aktivFarveValgt(int index, TColor farve) {
+  FAktivIndex = index;
+  setAktivFarve(farve);
+}
+
 void Tmainform::setNaturlove(int val1, int val2, int val3) {
   stopTimer();
   if (!univers) nytUnivers();
@@ -256,7 +259,9 @@ void Tmainform::nytKnapClick() {
   visGeneration();
 }
 
-void Tmainform::insertKnapClick() { Vis(FStrukturform); }
+void Tmainform::insertKnapClick() {
+  if (FStrukturform) FStrukturform->Vis();
+}
 
 void Tmainform::gemKnapClick() {
   stopTimer();
@@ -374,7 +379,7 @@ void Tmainform::LavKontroller() {
   autoKnap->setObjectName(QStringLiteral("autoKnap"));
   autoKnap->resize(75, 23);
   Panel1->Tilfoej(autoKnap, alLeft);
-  connect(timerbar, &QSlider::valueChanged, this, [this](int) { KoerHaandter([this] { timerbarChange(); }); });
+  connect(timerbar, &QSlider::valueChanged, this, Haandter(this, &Tmainform::timerbarChange));
   connect(autoKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::autoKnapClick));
   feltInfo = etiket("feltInfo", QStringLiteral("0,0"));
   feltInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -44,15 +44,17 @@ class Tmainform : public TForm {
   void setOmrids(bool udenFeltOmrids);
   void setBgFarve(TColor aColor);
   void setAktivFarve(TColor aColor);
+  // A colour chosen in the insert dialog's pickers; its palette index is
+  // written to the options file.
+  void bgFarveValgt(int index, TColor farve);
+  void aktivFarveValgt(int index, TColor farve);
   void setNaturlove(int val1, int val2, int val3);
   void info();
   void infoLitt();
   void stopTimer();
 
   int BgIndex() const { return FBgIndex; }
-  void SetBgIndex(int index) { FBgIndex = index; }
   int AktivIndex() const { return FAktivIndex; }
-  void SetAktivIndex(int index) { FAktivIndex = index; }
 
   TGrundElement* Univers() const { return univers; }
   const TImageList& ImageList1() const { return FImageList1; }

@@ -17,13 +17,12 @@
 namespace {
 
 // The file's text as UTF-8; a byte-order mark selects the encoding.
-std::string SomUtf8(std::string bytes) {
-  const QByteArray data = QByteArray::fromStdString(bytes);
+std::string SomUtf8(const QByteArray& data) {
   if (const auto kodning = QStringConverter::encodingForData(data)) {
     QStringDecoder afkoder(*kodning, QStringDecoder::Flag::Default);
     return QString(afkoder(data)).toStdString();
   }
-  return bytes;
+  return data.toStdString();
 }
 
 // Hands out the options file's lines as strict integers, one after another,
@@ -65,7 +64,7 @@ class TOptionLinjer {
 }  // namespace
 
 void Tmainform::hentOptioner() {
-  const std::string tekst = SomUtf8(Filer::Laes(optFilnavn).toStdString());
+  const std::string tekst = SomUtf8(Filer::Laes(optFilnavn));
   TOptionLinjer linjer(optFilnavn, tekst);
   // Each value is kept as soon as it is read; a line that fails ends the
   // reading there and nothing further reaches the universe or the dialog.

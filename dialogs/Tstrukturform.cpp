@@ -173,10 +173,7 @@ void Tstrukturform::loadLukKnapClick() {
 void Tstrukturform::lukKnapClick() { close(); }
 
 void Tstrukturform::lovKnapClick() {
-  if (!FLovform) return;
-  FLovform->show();
-  FLovform->raise();
-  FLovform->activateWindow();
+  if (FLovform) FLovform->Vis();
 }
 
 void Tstrukturform::farveValg(TFarveBoks* boks, int index, void (Tstrukturform::*signal)(int, TColor)) {

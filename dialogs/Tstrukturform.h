@@ -25,7 +25,7 @@ class Tstrukturform : public TForm {
   explicit Tstrukturform(const TImageList& billeder, QWidget* parent = nullptr);
 
   // The laws-of-nature dialog, shown by lovKnap.
-  void KendLovform(QWidget* lovform) { FLovform = lovform; }
+  void KendLovform(TForm* lovform) { FLovform = lovform; }
 
   // What the options reader sets and reads at start-up.
   TRadioGroup* sizeBox() const { return FsizeBox; }
@@ -60,7 +60,7 @@ class Tstrukturform : public TForm {
   void lovKnapClick();
   void farveValg(TFarveBoks* boks, int index, void (Tstrukturform::*signal)(int, TColor));
 
-  QWidget* FLovform = nullptr;
+  TForm* FLovform = nullptr;
   QTableWidget* strukturListe = nullptr;
   QLabel* Label1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;

@@ -57,6 +57,10 @@ void TForm::VisCentreret(const QWidget* over) {
     }
     setGeometry(ydre.marginsRemoved(ramme));
   }
+  Vis();
+}
+
+void TForm::Vis() {
   show();
   raise();
   activateWindow();

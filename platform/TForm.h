@@ -24,6 +24,8 @@ class TForm : public QWidget {
   void SetFastDialog(int bredde, int hojde);
   // Stays above all ordinary windows.
   void SetTopmost(bool topmost);
+  // Shows the window, not modally, in front and active.
+  void Vis();
   // Shows the window, not modally. A hidden window is first centred over
   // `over` (and kept on that window's screen); a visible one is only
   // brought forward, where the user left it.

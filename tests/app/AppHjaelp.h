@@ -1,10 +1,18 @@
 #pragma once
 // The environment a test's program runs in: a user name and a documents
 // folder of the test's own, so an options file never passes between tests.
+// ProgramTest: the whole program over such a folder, its main window shown.
 
+#include "TGrundElement.h"
+#include "TProgram.h"
 #include "Tmainform.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
 
 inline TMiljoe Miljoe(const QString& navn, const QString& mappe) {
   return TMiljoe{[navn] { return navn; }, [mappe] { return mappe; }};
@@ -18,4 +26,24 @@ class Dokumenter {
 
  private:
   QTemporaryDir FMappe;
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  ProgramTest() : program(dokumenter.Miljoe()) { program.mainform.show(); }
+
+  Tmainform& main() { return program.mainform; }
+  TGrundElement& univers() { return *main().Univers(); }
+  QString Label() { return main().findChild<QLabel*>(QStringLiteral("generationsLabel"))->text(); }
+  // Through the event system, as a user's click, so an error reaches the error box.
+  void Klik(const char* knap) {
+    QTest::mouseClick(main().findChild<QPushButton*>(QString::fromLatin1(knap)), Qt::LeftButton);
+  }
+  static QByteArray Laes(const QString& sti) {
+    QFile fil(sti);
+    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
+  }
+
+  Dokumenter dokumenter;
+  TProgram program;
 };

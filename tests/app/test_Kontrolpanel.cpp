@@ -16,20 +16,12 @@
 
 namespace {
 
-class KontrolpanelTest : public testing::Test {
+class KontrolpanelTest : public ProgramTest {
  protected:
-  KontrolpanelTest() : program(dokumenter.Miljoe()) {
-    program.mainform.show();
-    program.strukturform.show();
-  }
+  KontrolpanelTest() { program.strukturform.show(); }
 
-  Tmainform& main() { return program.mainform; }
-  TGrundElement& univers() { return *main().Univers(); }
   Tstrukturform& dialog() { return program.strukturform; }
   QRgb Pixel(int x, int y) { return univers().Billede().pixel(x, y) | 0xFF000000u; }
-
-  Dokumenter dokumenter;
-  TProgram program;
 };
 
 TEST_F(KontrolpanelTest, RedBackgroundPaintsTheUniverseStoresIndex11AndTurnsValgtFarveRed) {

@@ -27,22 +27,15 @@ namespace {
 const QString RleFilter = QStringLiteral("RLE-mønstre (*.rle)");
 const QString ClvFilter = QStringLiteral("Celvaria filer (*.clv)");
 
-class MoenstreTest : public testing::Test {
+class MoenstreTest : public ProgramTest {
  protected:
-  MoenstreTest() : program(dokumenter.Miljoe()) {
-    main().show();
+  MoenstreTest() {
     // Shortcuts answer only in the active window, as on the desktop.
     main().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
   }
 
-  Tmainform& main() { return program.mainform; }
-  TGrundElement& univers() { return *main().Univers(); }
   const TGitter& gitter() { return univers().Gitter(); }
-  QString Label() { return main().findChild<QLabel*>(QStringLiteral("generationsLabel"))->text(); }
-  void Klik(const char* knap) {
-    QTest::mouseClick(main().findChild<QPushButton*>(QString::fromLatin1(knap)), Qt::LeftButton);
-  }
   void Ctrl(Qt::Key tast) {
     // A message box took the activation; closing it gives it back on the desktop.
     main().activateWindow();
@@ -54,10 +47,6 @@ class MoenstreTest : public testing::Test {
     EXPECT_TRUE(fil.open(QIODevice::WriteOnly));
     fil.write(indhold);
     return fil.fileName();
-  }
-  QByteArray Laes(const QString& sti) {
-    QFile fil(sti);
-    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
   }
   void Hent(const QString& sti) {
     Fildialoger dialoger({sti});
@@ -84,8 +73,6 @@ class MoenstreTest : public testing::Test {
   }
 
   QTemporaryDir mappe;
-  Dokumenter dokumenter;
-  TProgram program;
 };
 
 TEST_F(MoenstreTest, TheDialogsOfferRleAndTheDefaultSuffixFollowsTheChosenFilter) {

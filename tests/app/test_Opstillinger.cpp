@@ -17,20 +17,8 @@
 
 namespace {
 
-class OpstillingerTest : public testing::Test {
+class OpstillingerTest : public ProgramTest {
  protected:
-  OpstillingerTest()
-      : program(dokumenter.Miljoe()) {
-    program.mainform.show();
-  }
-
-  Tmainform& main() { return program.mainform; }
-  TGrundElement& univers() { return *main().Univers(); }
-  QString Label() { return main().findChild<QLabel*>(QStringLiteral("generationsLabel"))->text(); }
-  void Klik(const char* knap) {
-    // Through the event system, as a user's click, so an error reaches the error box.
-    QTest::mouseClick(main().findChild<QPushButton*>(QString::fromLatin1(knap)), Qt::LeftButton);
-  }
   bool Levende(int nr) {
     for (const TCelle& c : Struktur(nr)->celler)
       if (!univers().Gitter().Lever(c.kolonne, c.raekke)) return false;
@@ -42,14 +30,8 @@ class OpstillingerTest : public testing::Test {
         if (univers().Gitter().Lever(i, j)) return false;
     return true;
   }
-  QByteArray Laes(const QString& sti) {
-    QFile fil(sti);
-    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
-  }
 
   QTemporaryDir mappe;
-  Dokumenter dokumenter;
-  TProgram program;
 };
 
 TEST_F(OpstillingerTest, MakeStrukturShowsTheCounterAndGivesTheUniverseTheFocus) {

@@ -18,15 +18,8 @@
 
 namespace {
 
-class MainformTest : public testing::Test {
+class MainformTest : public ProgramTest {
  protected:
-  MainformTest() : program(dokumenter.Miljoe()) {
-    program.mainform.show();
-  }
-
-  Tmainform& main() { return program.mainform; }
-  TGrundElement& univers() { return *main().Univers(); }
-  QString Label() { return main().findChild<QLabel*>(QStringLiteral("generationsLabel"))->text(); }
   QPushButton* Knap(const char* navn) { return main().findChild<QPushButton*>(QString::fromLatin1(navn)); }
   void Blinker() {
     for (int j = 2; j <= 4; ++j) univers().saetFelt(3, j, true);
@@ -39,9 +32,6 @@ class MainformTest : public testing::Test {
   // Lets the event loop run until the condition holds (at most five seconds).
   bool Vent(const std::function<bool()>& betingelse) { return QTest::qWaitFor(betingelse, 5000); }
   void Mus(QEvent::Type type, Qt::MouseButton knap, QPoint p) { SendMus(&univers(), type, knap, p); }
-
-  Dokumenter dokumenter;
-  TProgram program;
 };
 
 TEST_F(MainformTest, OpensWithTheDesignedClientAreaAndTheUserInTheTitle) {

@@ -129,7 +129,7 @@ TEST_F(StrukturformTest, SizeShapeAndOutlineChoicesAreReportedAlsoWhenTheProgram
 }
 
 TEST_F(StrukturformTest, InfoButtonsAskTheMainWindowAndLovKnapShowsTheLawsDialog) {
-  QWidget lovform;
+  TForm lovform;
   form.KendLovform(&lovform);
   QSignalSpy info(&form, &Tstrukturform::info);
   QSignalSpy infoLitt(&form, &Tstrukturform::infoLitt);

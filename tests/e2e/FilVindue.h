@@ -12,9 +12,6 @@
 
 class FilVindue : public RigtigtVindue {
  protected:
-  static constexpr QRgb Sort = 0xFF000000;
-  static constexpr QRgb Pengegroen = 0xFFC0DCC0;  // qRgb(192, 220, 192)
-
   // The lower bar starts at y 530 of the 724 x 561 client area; its buttons
   // are 64 pixels wide with 3-pixel margins.
   static constexpr QPoint GemKnap{35, 545};
@@ -23,21 +20,17 @@ class FilVindue : public RigtigtVindue {
   // Waits until the universe of 45 x 31 cells shows exactly these living
   // cells; returns the last screenshot's mismatch, or an empty text.
   QString VentPaaCeller(const std::set<std::pair<int, int>>& celler) {
-    QString forskel;
-    for (int forsoeg = 0; forsoeg < 50; ++forsoeg) {
-      const QImage skaerm = Skaermbillede();
-      forskel.clear();
-      for (int i = 1; i <= 45 && forskel.isEmpty(); ++i)
-        for (int j = 1; j <= 31 && forskel.isEmpty(); ++j) {
-          const QRgb farve = Farve(skaerm, {(i - 1) * 16 + 8, 32 + (j - 1) * 16 + 8});
+    const auto forskel = [&](const QImage& skaerm) {
+      for (int i = 1; i <= 45; ++i)
+        for (int j = 1; j <= 31; ++j) {
+          const QRgb farve = Farve(skaerm, Celle(i, j));
           const QRgb skal = celler.count({i, j}) ? Pengegroen : Sort;
           if (farve != skal)
-            forskel = QStringLiteral("cell %1,%2 shows #%3").arg(i).arg(j).arg(farve & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+            return QStringLiteral("cell %1,%2 shows #%3").arg(i).arg(j).arg(farve & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         }
-      if (forskel.isEmpty()) return {};
-      QThread::msleep(100);
-    }
-    return forskel;
+      return QString();
+    };
+    return forskel(VentPaaSkaerm([&](const QImage& skaerm) { return forskel(skaerm).isEmpty(); }, 15000));
   }
 
   // Opens a file dialog with its button, steps the file-type box down by
@@ -63,11 +56,4 @@ class FilVindue : public RigtigtVindue {
     return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
   }
 
-  // The program ended cleanly, without a sanitizer's report.
-  void LukRent() {
-    EXPECT_EQ(Luk(), 0);
-    const QString fejl = Fejludskrift();
-    EXPECT_FALSE(fejl.contains(QLatin1String("Sanitizer"))) << fejl.toStdString();
-    EXPECT_FALSE(fejl.contains(QLatin1String("runtime error"))) << fejl.toStdString();
-  }
 };

@@ -185,6 +185,16 @@ QImage RigtigtVindue::Skaermbillede() {
   return billede;
 }
 
+QImage RigtigtVindue::VentPaaSkaerm(const std::function<bool(const QImage&)>& betingelse, int ms) {
+  QElapsedTimer tid;
+  tid.start();
+  for (;;) {
+    QImage skaerm = Skaermbillede();
+    if (betingelse(skaerm) || tid.elapsed() > ms) return skaerm;
+    QThread::msleep(100);
+  }
+}
+
 QRgb RigtigtVindue::Farve(const QImage& skaerm, QPoint klientPunkt) const {
   return skaerm.pixel(FKlient + klientPunkt) | 0xFF000000u;
 }
@@ -210,6 +220,13 @@ int RigtigtVindue::Luk() {
     return -1;
   }
   return FProgram.exitStatus() == QProcess::NormalExit ? FProgram.exitCode() : -1;
+}
+
+void RigtigtVindue::LukRent() {
+  EXPECT_EQ(Luk(), 0);
+  const QString fejl = Fejludskrift();
+  EXPECT_FALSE(fejl.contains(QLatin1String("Sanitizer"))) << fejl.toStdString();
+  EXPECT_FALSE(fejl.contains(QLatin1String("runtime error"))) << fejl.toStdString();
 }
 
 QString RigtigtVindue::Fejludskrift() { return QString::fromUtf8(FProgram.readAllStandardError()); }

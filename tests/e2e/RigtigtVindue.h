@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 class RigtigtVindue : public testing::Test {
@@ -17,6 +18,14 @@ class RigtigtVindue : public testing::Test {
   static void TearDownTestSuite();
 
  protected:
+  static constexpr QRgb Sort = 0xFF000000;
+  static constexpr QRgb Graa = 0xFF808080;        // qRgb(128, 128, 128), the cell outlines
+  static constexpr QRgb Pengegroen = 0xFFC0DCC0;  // qRgb(192, 220, 192), a living cell
+
+  // The middle of cell (i, j) in the client area: the universe starts at
+  // y = 32 with cells of d pixels.
+  static QPoint Celle(int i, int j, int d = 16) { return {(i - 1) * d + d / 2, 32 + (j - 1) * d + d / 2}; }
+
   void SetUp() override;
   void TearDown() override;
 
@@ -28,6 +37,8 @@ class RigtigtVindue : public testing::Test {
   // Asks the main window to close, as the window manager's close button does,
   // and waits for the program to end; returns its exit code.
   int Luk();
+  // Luk, and the program ended with 0 and without a sanitizer's report.
+  void LukRent();
   bool Koerer() const { return FProgram.state() == QProcess::Running; }
   // What the program wrote on its standard error.
   QString Fejludskrift();
@@ -49,6 +60,9 @@ class RigtigtVindue : public testing::Test {
   void KlikSkaerm(QPoint skaermPunkt, int knap = 1, int antal = 1);
   void Traek(QPoint fra, QPoint til, int knap);
   QImage Skaermbillede();
+  // Takes screenshots until one satisfies the condition or ms milliseconds
+  // have passed; returns the last one.
+  QImage VentPaaSkaerm(const std::function<bool(const QImage&)>& betingelse, int ms);
   // The colour of a point of the main window's client area on a fresh screenshot.
   QRgb Farve(const QImage& skaerm, QPoint klientPunkt) const;
 

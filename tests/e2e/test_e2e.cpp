@@ -1,22 +1,13 @@
 // The real program in a real window, checked on screenshots.
 
 #include "RigtigtVindue.h"
+#include "TestHjaelp.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
 
-const QRgb Sort = qRgb(0, 0, 0);
-const QRgb Graa = qRgb(128, 128, 128);
-
-const QRgb Pengegroen = qRgb(192, 220, 192);
-
 using Program = RigtigtVindue;
-
-// The middle of cell (i, j) in the client area: the universe starts at y = 32
-// with cells of 16 pixels.
-QPoint Celle(int i, int j) { return {(i - 1) * 16 + 8, 32 + (j - 1) * 16 + 8}; }
 
 // Where the buttons sit, from the bars' layout: the top bar lines up Nyt
 // univers, Indsæt, Gem, Hent (3-pixel margins) and the four arrows; the
@@ -40,38 +31,28 @@ class Tegner : public RigtigtVindue {
   }
   // Waits (at most ten seconds) until the screen shows the picture.
   QString VentPaa(const QString& forventet) {
-    QElapsedTimer ur;
-    ur.start();
-    QString set;
-    while ((set = Moenster(Skaermbillede())) != forventet && ur.elapsed() < 10000) QThread::msleep(100);
-    return set;
+    return Moenster(VentPaaSkaerm([&](const QImage& skaerm) { return Moenster(skaerm) == forventet; }, 10000));
   }
 };
 
-QString Billede(std::initializer_list<const char*> linjer) {
-  QString s;
-  for (const char* l : linjer) s += QString::fromLatin1(l) + '\n';
-  return s;
-}
-
-const QString Vandret = Billede({"............", "............", "............", "............", "....OOO.....",
-                                 "............", "............", "............"});
-const QString Lodret = Billede({"............", "............", "............", ".....O......", ".....O......",
-                                ".....O......", "............", "............"});
-const QString LodretFlyttet = Billede({"............", "............", "............", "......O.....",
-                                       "......O.....", "......O.....", "............", "............"});
-const QString VandretFlyttet = Billede({"............", "............", "............", "............",
-                                        ".....OOO....", "............", "............", "............"});
-const QString Tomt = Billede({"............", "............", "............", "............", "............",
-                              "............", "............", "............"});
+const QString Vandret = Linjer({"............", "............", "............", "............", "....OOO.....",
+                                "............", "............", "............"});
+const QString Lodret = Linjer({"............", "............", "............", ".....O......", ".....O......",
+                               ".....O......", "............", "............"});
+const QString LodretFlyttet = Linjer({"............", "............", "............", "......O.....",
+                                      "......O.....", "......O.....", "............", "............"});
+const QString VandretFlyttet = Linjer({"............", "............", "............", "............",
+                                       ".....OOO....", "............", "............", "............"});
+const QString Tomt = Linjer({"............", "............", "............", "............", "............",
+                             "............", "............", "............"});
 
 TEST_F(Tegner, DrawsStepsStoresRestoresShiftsAndRunsABlinker) {
   Start();
   for (int i = 5; i <= 9; ++i) Klik(Celle(i, 5));
-  EXPECT_EQ(VentPaa(Billede({"............", "............", "............", "............", "....OOOOO...",
-                             "............", "............", "............"})),
-            Billede({"............", "............", "............", "............", "....OOOOO...",
-                     "............", "............", "............"}));
+  EXPECT_EQ(VentPaa(Linjer({"............", "............", "............", "............", "....OOOOO...",
+                            "............", "............", "............"})),
+            Linjer({"............", "............", "............", "............", "....OOOOO...",
+                    "............", "............", "............"}));
   Traek(Celle(8, 5), Celle(9, 5) + QPoint(4, 0), 3);
   EXPECT_EQ(VentPaa(Vandret), Vandret) << "the right button erases";
 
@@ -100,10 +81,7 @@ TEST_F(Tegner, DrawsStepsStoresRestoresShiftsAndRunsABlinker) {
   QThread::msleep(2500);
   EXPECT_EQ(Moenster(Skaermbillede()), stoppet) << "stopped";
 
-  EXPECT_EQ(Luk(), 0);
-  const QString fejl = Fejludskrift();
-  EXPECT_FALSE(fejl.contains(QLatin1String("Sanitizer"))) << fejl.toStdString();
-  EXPECT_FALSE(fejl.contains(QLatin1String("runtime error"))) << fejl.toStdString();
+  LukRent();
 }
 
 TEST_F(Program, ShowsAnEmptyUniverseStepsAndClearsItAndEndsCleanly) {
@@ -129,10 +107,7 @@ TEST_F(Program, ShowsAnEmptyUniverseStepsAndClearsItAndEndsCleanly) {
   EXPECT_EQ(Farve(skaerm, {8, 32 + 8}), Sort);
   EXPECT_EQ(Farve(skaerm, {16, 32 + 8}), Graa);
 
-  EXPECT_EQ(Luk(), 0);
-  const QString fejl = Fejludskrift();
-  EXPECT_FALSE(fejl.contains(QLatin1String("Sanitizer"))) << fejl.toStdString();
-  EXPECT_FALSE(fejl.contains(QLatin1String("runtime error"))) << fejl.toStdString();
+  LukRent();
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 
 #include "TColor.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -59,14 +56,8 @@ TEST_F(Informationsvinduer, BothOpenFromTheInsertDialogCentredWithTheirPanelsAnd
         << "the program's icon";
 
     // Waits until the window is drawn: the first panel's lime spacing shows.
-    QImage skaerm;
-    QElapsedTimer tid;
-    tid.start();
-    for (;;) {
-      skaerm = Skaermbillede();
-      if ((skaerm.pixel(p + QPoint(5, 20)) | 0xFF000000u) == Rgb(clLime) || tid.elapsed() > 5000) break;
-      QThread::msleep(100);
-    }
+    const QImage skaerm = VentPaaSkaerm(
+        [&](const QImage& s) { return (s.pixel(p + QPoint(5, 20)) | 0xFF000000u) == Rgb(clLime); }, 5000);
 
     for (const auto& [top, hojde] : v.paneler) {
       SCOPED_TRACE(top);

@@ -9,10 +9,7 @@
 
 namespace {
 
-const QRgb Sort = qRgb(0, 0, 0);
 const QRgb Hvid = qRgb(255, 255, 255);
-const QRgb Graa = qRgb(128, 128, 128);
-const QRgb Pengegroen = qRgb(192, 220, 192);
 
 using Kontrolpanel = RigtigtVindue;
 
@@ -27,7 +24,6 @@ QPoint Raekke(int r) { return Indsaet + QPoint(200, Overskrift + r * Raekkehojde
 TEST_F(Kontrolpanel, StructuresSizeColourAndLawsThroughTheDialogsAndTheLookAfterARestart) {
   ASSERT_TRUE(QDir(Hjem()).mkpath(QStringLiteral("Documents")));
   Start();
-  const auto celle = [](int i, int j, int d) { return QPoint((i - 1) * d + d / 2, 32 + (j - 1) * d + d / 2); };
 
   Taster(QStringLiteral("i"));
   ASSERT_FALSE(FindVindue(QStringLiteral("Indsæt struktur")).isEmpty());
@@ -36,14 +32,14 @@ TEST_F(Kontrolpanel, StructuresSizeColourAndLawsThroughTheDialogsAndTheLookAfter
   KlikSkaerm(Raekke(1), 1, 2);
   QImage skaerm = Skaermbillede();
   for (const QPoint c : {QPoint(5, 5), QPoint(6, 3), QPoint(6, 9), QPoint(7, 7)})
-    EXPECT_EQ(Farve(skaerm, celle(c.x(), c.y(), 16)), Pengegroen) << c.x() << "," << c.y();
-  EXPECT_EQ(Farve(skaerm, celle(6, 5, 16)), Sort);
+    EXPECT_EQ(Farve(skaerm, Celle(c.x(), c.y())), Pengegroen) << c.x() << "," << c.y();
+  EXPECT_EQ(Farve(skaerm, Celle(6, 5)), Sort);
   KlikSkaerm(Raekke(2));
   KlikSkaerm(Indsaet + QPoint(332, 566));
   skaerm = Skaermbillede();
   for (const QPoint c : {QPoint(4, 4), QPoint(10, 5), QPoint(19, 7)})
-    EXPECT_EQ(Farve(skaerm, celle(c.x(), c.y(), 16)), Pengegroen) << c.x() << "," << c.y();
-  EXPECT_EQ(Farve(skaerm, celle(5, 5, 16)), Sort) << "entry 1 is gone";
+    EXPECT_EQ(Farve(skaerm, Celle(c.x(), c.y())), Pengegroen) << c.x() << "," << c.y();
+  EXPECT_EQ(Farve(skaerm, Celle(5, 5)), Sort) << "entry 1 is gone";
 
   // "Stor": a new universe of 24-pixel cells; then a white background
   // from the picker's palette (entry 9, second row, fourth cell).
@@ -61,14 +57,14 @@ TEST_F(Kontrolpanel, StructuresSizeColourAndLawsThroughTheDialogsAndTheLookAfter
   ASSERT_FALSE(FindVindue(QStringLiteral("Naturlovene")).isEmpty());
   KlikSkaerm(Love + QPoint(18, 221));
   KlikSkaerm(Love + QPoint(332, 273));
-  for (const QPoint c : {QPoint(3, 3), QPoint(4, 3), QPoint(3, 4), QPoint(4, 4)}) Klik(celle(c.x(), c.y(), 24));
+  for (const QPoint c : {QPoint(3, 3), QPoint(4, 3), QPoint(3, 4), QPoint(4, 4)}) Klik(Celle(c.x(), c.y(), 24));
   skaerm = Skaermbillede();
-  EXPECT_EQ(Farve(skaerm, celle(3, 3, 24)), Pengegroen);
+  EXPECT_EQ(Farve(skaerm, Celle(3, 3, 24)), Pengegroen);
   Fokus();
   Taster(QStringLiteral("n"));
   skaerm = Skaermbillede();
   for (const QPoint c : {QPoint(3, 3), QPoint(4, 3), QPoint(3, 4), QPoint(4, 4)})
-    EXPECT_EQ(Farve(skaerm, celle(c.x(), c.y(), 24)), Hvid) << "the block died under the new laws";
+    EXPECT_EQ(Farve(skaerm, Celle(c.x(), c.y(), 24)), Hvid) << "the block died under the new laws";
 
   EXPECT_EQ(Luk(), 0);
   QFile fil(QDir(Hjem()).filePath(QStringLiteral("Documents/Celvaria.txt")));
@@ -81,11 +77,11 @@ TEST_F(Kontrolpanel, StructuresSizeColourAndLawsThroughTheDialogsAndTheLookAfter
   skaerm = Skaermbillede();
   EXPECT_EQ(Farve(skaerm, {12, 32 + 12}), Hvid);
   EXPECT_EQ(Farve(skaerm, {24, 32 + 12}), Graa);
-  for (const QPoint c : {QPoint(3, 3), QPoint(4, 3), QPoint(3, 4), QPoint(4, 4)}) Klik(celle(c.x(), c.y(), 24));
+  for (const QPoint c : {QPoint(3, 3), QPoint(4, 3), QPoint(3, 4), QPoint(4, 4)}) Klik(Celle(c.x(), c.y(), 24));
   Fokus();
   Taster(QStringLiteral("n"));
   skaerm = Skaermbillede();
-  EXPECT_EQ(Farve(skaerm, celle(3, 3, 24)), Pengegroen) << "a block is stable under the default laws";
+  EXPECT_EQ(Farve(skaerm, Celle(3, 3, 24)), Pengegroen) << "a block is stable under the default laws";
   EXPECT_EQ(Luk(), 0);
 }
 

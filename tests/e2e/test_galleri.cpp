@@ -52,10 +52,7 @@ TEST_F(Galleri, ShowsTheKitAsDrawnAndItsScrollBarsAnswerTheMouse) {
   EXPECT_EQ(Farve(skaerm, {12 + 244, 708 + 68}), lys) << "the grid's knob at step 5";
   EXPECT_NE(skaerm.copy(foersteFelt.translated(Klient())), foer) << "the first field shows the next item";
 
-  EXPECT_EQ(Luk(), 0);
-  const QString fejl = Fejludskrift();
-  EXPECT_FALSE(fejl.contains(QLatin1String("Sanitizer"))) << fejl.toStdString();
-  EXPECT_FALSE(fejl.contains(QLatin1String("runtime error"))) << fejl.toStdString();
+  LukRent();
 }
 
 }  // namespace
