@@ -78,7 +78,7 @@ TEST_F(Informationsvinduer, BothOpenFromTheInsertDialogCentredWithTheirPanelsAnd
     EXPECT_TRUE(VentSkjult(QStringLiteral("^Information$")));
   }
   EXPECT_TRUE(Koerer());
-  EXPECT_EQ(Luk(), 0);
+  LukRent();
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(Kontrolpanel, StructuresSizeColourAndLawsThroughTheDialogsAndTheLookAfter
   for (const QPoint c : {QPoint(3, 3), QPoint(4, 3), QPoint(3, 4), QPoint(4, 4)})
     EXPECT_EQ(Farve(skaerm, Celle(c.x(), c.y(), 24)), Hvid) << "the block died under the new laws";
 
-  EXPECT_EQ(Luk(), 0);
+  LukRent();
   QFile fil(QDir(Hjem()).filePath(QStringLiteral("Documents/Celvaria.txt")));
   ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
   EXPECT_EQ(fil.readAll(), QByteArray("2\r\n0\r\n0\r\n9\r\n17\r\n2\r\n"));
@@ -82,7 +82,7 @@ TEST_F(Kontrolpanel, StructuresSizeColourAndLawsThroughTheDialogsAndTheLookAfter
   Taster(QStringLiteral("n"));
   skaerm = Skaermbillede();
   EXPECT_EQ(Farve(skaerm, Celle(3, 3, 24)), Pengegroen) << "a block is stable under the default laws";
-  EXPECT_EQ(Luk(), 0);
+  LukRent();
 }
 
 }  // namespace
