@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr int Bredde = 376, FunkHojde = 44;
 
 }  // namespace
 
-TInfoVindue::TInfoVindue(int hojde, TColor skriftfarve, QWidget* parent) : TForm(parent) {
+TInfoVindue::TInfoVindue(int hojde, TColor skriftfarve, QString formfil, QWidget* parent)
+    : TForm(parent), FFormfil(std::move(formfil)) {
   setWindowTitle(QStringLiteral("Information"));
   setFont(TFont(QStringLiteral("Tahoma"), -11, skriftfarve).ToQFont());
   QPalette palet = palette();
@@ -57,9 +59,13 @@ TInfoVindue::TInfoVindue(int hojde, TColor skriftfarve, QWidget* parent) : TForm
 
 void TInfoVindue::lukKnapClick() { close(); }
 
-void TInfoVindue::LaesPaneler(const QString& formfil) {
-  KoerHaandter([&] {
-    TFormLaeser::LaesFil(this, formfil,
-                         {&TTekstInfo::staticMetaObject, &TCompoTekst::staticMetaObject, &TLabel::staticMetaObject});
-  });
+void TInfoVindue::setVisible(bool synlig) {
+  if (synlig && !FFormfil.isEmpty()) {
+    const QString formfil = std::exchange(FFormfil, QString());
+    KoerHaandter([&] {
+      TFormLaeser::LaesFil(this, formfil,
+                           {&TTekstInfo::staticMetaObject, &TCompoTekst::staticMetaObject, &TLabel::staticMetaObject});
+    });
+  }
+  TForm::setVisible(synlig);
 }

@@ -4,7 +4,9 @@
 // form file compiled into the program, and the button bar funkPanel along
 // the bottom with the program's icon (Image1), "Celvaria version 1.0"
 // (Label1) and "Luk" (lukKnap). The window is created hidden; closing it,
-// with "Luk" or otherwise, only hides it.
+// with "Luk" or otherwise, only hides it. The panels are read when the
+// window is first shown: most runs of the program never open it, and start-up
+// should not pay for it.
 
 #include "TForm.h"
 
@@ -20,6 +22,7 @@ class TInfoVindue : public TForm {
 
  public:
   void lukKnapClick();
+  void setVisible(bool synlig) override;
 
   TPanel* funkPanel = nullptr;
   QLabel* Image1 = nullptr;
@@ -27,10 +30,10 @@ class TInfoVindue : public TForm {
   QPushButton* lukKnap = nullptr;
 
  protected:
-  TInfoVindue(int hojde, TColor skriftfarve, QWidget* parent);
-  // Reads the panels and their text painter from the form file; called by
-  // the window itself once it is fully made, since the form names its class.
-  // A form that cannot be read shows in the error box and leaves the
-  // window without panels.
-  void LaesPaneler(const QString& formfil);
+  // formfil holds the panels and their text painter. A form that cannot be
+  // read shows in the error box and leaves the window without panels.
+  TInfoVindue(int hojde, TColor skriftfarve, QString formfil, QWidget* parent);
+
+ private:
+  QString FFormfil;  // emptied once read
 };

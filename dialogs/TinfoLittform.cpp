@@ -1,6 +1,7 @@
 #include "TinfoLittform.h"
 
-TinfoLittform::TinfoLittform(QWidget* parent) : TInfoVindue(322, clWindowText, parent) {
+TinfoLittform::TinfoLittform(QWidget* parent)
+    : TInfoVindue(322, clWindowText, QStringLiteral(":/formularer/infoLittform.form"), parent) {
+  setObjectName(QStringLiteral("infoLittform"));
   SetTopmost(true);
-  LaesPaneler(QStringLiteral(":/formularer/infoLittform.form"));
 }

@@ -1,5 +1,6 @@
 #include "Tinfoform.h"
 
-Tinfoform::Tinfoform(QWidget* parent) : TInfoVindue(337, clBlack, parent) {
-  LaesPaneler(QStringLiteral(":/formularer/infoform.form"));
+Tinfoform::Tinfoform(QWidget* parent)
+    : TInfoVindue(337, clBlack, QStringLiteral(":/formularer/infoform.form"), parent) {
+  setObjectName(QStringLiteral("infoform"));
 }

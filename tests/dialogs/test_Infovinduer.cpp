@@ -96,7 +96,9 @@ TEST_P(Infovindue, IsAFixedDialogWithItsPanelsFromTheFormStackedAboveTheButtonBa
   EXPECT_EQ(vindue->font().family(), QStringLiteral("Tahoma"));
   EXPECT_EQ(vindue->font().pixelSize(), 11);
   EXPECT_FALSE(vindue->isVisible()) << "created hidden";
+  EXPECT_TRUE(vindue->findChildren<TTekstInfo*>().isEmpty()) << "the panels are read when first shown";
 
+  vindue->show();
   QStringList navne;
   for (const TTekstInfo* info : vindue->findChildren<TTekstInfo*>()) navne << info->objectName();
   EXPECT_EQ(navne.size(), int(v.paneler.size()));
@@ -111,6 +113,7 @@ TEST_P(Infovindue, IsAFixedDialogWithItsPanelsFromTheFormStackedAboveTheButtonBa
 }
 
 TEST_P(Infovindue, EveryPanelHasTheSettingsOfAnInformationPanelAndSharesTheTextPainter) {
+  vindue->show();
   const auto* compo = vindue->findChild<TCompoTekst*>(QStringLiteral("CompoTekst"));
   ASSERT_NE(compo, nullptr);
   for (const Panel& p : GetParam().paneler) {
@@ -208,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Begge, Infovindue, testing::Values(Infoform, InfoLittfo
 
 TEST(InfoformTest, TheInstructionPanelLaysOutThreeFieldsOf43Rows) {
   Tinfoform vindue;
+  vindue.show();
   auto* info = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
   ASSERT_NE(info, nullptr);
   info->Repaint();
@@ -229,6 +233,7 @@ TEST(InfoformTest, TheInstructionPanelLaysOutThreeFieldsOf43Rows) {
 
 TEST(InfoformTest, TheHeadingStandsBetweenThePanelsWithItsLeftMarginAndFits) {
   Tinfoform vindue;
+  vindue.show();
   auto* label = vindue.findChild<TLabel*>(QStringLiteral("Label2"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Caption(), QStringLiteral("Genvejstaster"));
