@@ -1,4 +1,4 @@
-#include "Billeder.h"
+#include "app/Billeder.h"
 
 #include <QPainter>
 #include <QPainterPath>

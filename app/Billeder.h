@@ -4,6 +4,6 @@
 // frame; 5 a hammer over an anvil; 6 a light blue information sign in a
 // yellow frame; 7 a diskette; 8 a document.
 
-#include "TImageList.h"
+#include "platform/TImageList.h"
 
 TImageList LavImageList1();

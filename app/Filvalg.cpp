@@ -1,6 +1,6 @@
-#include "Filvalg.h"
+#include "app/Filvalg.h"
 
-#include "System.h"
+#include "platform/System.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "TProgram.h"
+#include "app/TProgram.h"
 
-#include "Haandter.h"
+#include "platform/Haandter.h"
 
 TProgram::TProgram(TMiljoe miljoe)
     : mainform(std::move(miljoe)), strukturform(mainform.ImageList1()) {

@@ -3,11 +3,11 @@
 // first, so that closing it ends the program) and wired together: the
 // dialogs' requests go to the main window's public operations.
 
-#include "Tinfoform.h"
-#include "TinfoLittform.h"
-#include "Tlovform.h"
-#include "Tmainform.h"
-#include "Tstrukturform.h"
+#include "dialogs/Tinfoform.h"
+#include "dialogs/TinfoLittform.h"
+#include "dialogs/Tlovform.h"
+#include "app/Tmainform.h"
+#include "dialogs/Tstrukturform.h"
 
 class TProgram {
  public:

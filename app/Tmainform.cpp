@@ -1,13 +1,13 @@
-#include "Tmainform.h"
+#include "app/Tmainform.h"
 
-#include "Billeder.h"
-#include "EFejl.h"
-#include "Haandter.h"
-#include "Filvalg.h"
-#include "TApplication.h"
-#include "TGrundElement.h"
-#include "TPanel.h"
-#include "Tstrukturform.h"
+#include "app/Billeder.h"
+#include "platform/EFejl.h"
+#include "platform/Haandter.h"
+#include "app/Filvalg.h"
+#include "platform/TApplication.h"
+#include "universe/TGrundElement.h"
+#include "platform/TPanel.h"
+#include "dialogs/Tstrukturform.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -281,10 +281,10 @@ void Tmainform::flyt(int retning) {
   univers->flytStruktur(retning);
 }
 
-void Tmainform::knapOpClick() { flyt(rtOp); }
-void Tmainform::knapNedClick() { flyt(rtNed); }
-void Tmainform::knapVenstreClick() { flyt(rtVenstre); }
-void Tmainform::knapHojreClick() { flyt(rtHojre); }
+void Tmainform::knapOpClick() { flyt(frOp); }
+void Tmainform::knapNedClick() { flyt(frNed); }
+void Tmainform::knapVenstreClick() { flyt(frVenstre); }
+void Tmainform::knapHojreClick() { flyt(frHojre); }
 
 void Tmainform::generationsKnapClick() {
   stopTimer();

@@ -4,11 +4,11 @@
 // keys and the dialogs' requests into calls on it, and shows the generation
 // counter. The dialogs reach the universe only through the public operations.
 
-#include "System.h"
-#include "TColor.h"
-#include "TForm.h"
-#include "TImageList.h"
-#include "TTimer.h"
+#include "platform/System.h"
+#include "platform/TColor.h"
+#include "platform/TForm.h"
+#include "platform/TImageList.h"
+#include "platform/TTimer.h"
 
 #include <QString>
 #include <functional>

@@ -2,12 +2,12 @@
 // laws-of-nature dialog, and the clipboard (Ctrl+C copies the living cells
 // as RLE text, Ctrl+V sets the universe up from such a text).
 
-#include "Haandter.h"
-#include "Rle.h"
-#include "RleFil.h"
-#include "TApplication.h"
-#include "TGrundElement.h"
-#include "Tmainform.h"
+#include "platform/Haandter.h"
+#include "universe/Rle.h"
+#include "universe/RleFil.h"
+#include "platform/TApplication.h"
+#include "universe/TGrundElement.h"
+#include "app/Tmainform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,14 +1,14 @@
 // The main window's options file: the appearance and speed choices, read at
 // the first show and written when the window closes.
 
-#include "EFejl.h"
-#include "Filer.h"
-#include "TFarveBoks.h"
-#include "TGrundElement.h"
-#include "TRadioGroup.h"
-#include "Tekstlinjer.h"
-#include "Tmainform.h"
-#include "Tstrukturform.h"
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
+#include "dialogs/TFarveBoks.h"
+#include "universe/TGrundElement.h"
+#include "platform/TRadioGroup.h"
+#include "platform/Tekstlinjer.h"
+#include "app/Tmainform.h"
+#include "dialogs/Tstrukturform.h"
 
 #include <QCheckBox>
 #include <QSlider>

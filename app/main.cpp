@@ -1,7 +1,7 @@
-#include "Ikon.h"
-#include "JetStil.h"
-#include "TApplication.h"
-#include "TProgram.h"
+#include "dialogs/Ikon.h"
+#include "platform/JetStil.h"
+#include "platform/TApplication.h"
+#include "app/TProgram.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -2,9 +2,9 @@
 // on a byte grid of the same size. Run through scripts/bench.sh (a release
 // build); the figures go into the README.
 
-#include "TApplication.h"
-#include "TGitter.h"
-#include "TGrundElement.h"
+#include "platform/TApplication.h"
+#include "universe/TGitter.h"
+#include "universe/TGrundElement.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "Ikon.h"
+#include "dialogs/Ikon.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "Palet.h"
+#include "dialogs/Palet.h"
 
 const std::array<TPaletFarve, PaletAntal> Palet = {{
     {clBlack, "Sidst valgte farve"},

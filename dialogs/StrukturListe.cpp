@@ -1,4 +1,4 @@
-#include "StrukturListe.h"
+#include "dialogs/StrukturListe.h"
 
 const std::array<TStrukturTekst, 14> StrukturTekster = {{
     {"Simpel", "Stationære strukturer", "Uforanderlig fra start", "+"},

@@ -1,4 +1,4 @@
-#include "TFarveBoks.h"
+#include "dialogs/TFarveBoks.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 // Choosing an entry first makes its colour the selected colour and then
 // reports the entry's index with Valgt.
 
-#include "Palet.h"
-#include "TColor.h"
+#include "dialogs/Palet.h"
+#include "platform/TColor.h"
 
 #include <QWidget>
 #include <array>

@@ -1,13 +1,13 @@
-#include "TInfoVindue.h"
+#include "dialogs/TInfoVindue.h"
 
-#include "CompoTekst.h"
-#include "Felter.h"
-#include "Haandter.h"
-#include "Ikon.h"
-#include "TFont.h"
-#include "TFormLaeser.h"
-#include "TLabel.h"
-#include "TPanel.h"
+#include "kit/CompoTekst.h"
+#include "kit/Felter.h"
+#include "platform/Haandter.h"
+#include "dialogs/Ikon.h"
+#include "platform/TFont.h"
+#include "platform/TFormLaeser.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
 
 #include <QLabel>
 #include <QPalette>

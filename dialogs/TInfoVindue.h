@@ -8,7 +8,7 @@
 // window is first shown: most runs of the program never open it, and start-up
 // should not pay for it.
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "TinfoLittform.h"
+#include "dialogs/TinfoLittform.h"
 
 TinfoLittform::TinfoLittform(QWidget* parent)
     : TInfoVindue(322, clWindowText, QStringLiteral(":/formularer/infoLittform.form"), parent) {

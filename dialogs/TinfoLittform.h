@@ -3,7 +3,7 @@
 // and what the Game of Life is, in four panels (credit, quotation, history,
 // description); it stays above all ordinary windows.
 
-#include "TInfoVindue.h"
+#include "dialogs/TInfoVindue.h"
 
 class TinfoLittform : public TInfoVindue {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "Tinfoform.h"
+#include "dialogs/Tinfoform.h"
 
 Tinfoform::Tinfoform(QWidget* parent)
     : TInfoVindue(337, clBlack, QStringLiteral(":/formularer/infoform.form"), parent) {

@@ -3,7 +3,7 @@
 // and the main window's keyboard shortcuts under the heading
 // "Genvejstaster", in five; an ordinary window, not topmost.
 
-#include "TInfoVindue.h"
+#include "dialogs/TInfoVindue.h"
 
 class Tinfoform : public TInfoVindue {
   Q_OBJECT

@@ -1,10 +1,10 @@
-#include "Tlovform.h"
+#include "dialogs/Tlovform.h"
 
-#include "Haandter.h"
-#include "TAction.h"
-#include "TFont.h"
-#include "TPanel.h"
-#include "TRadioGroup.h"
+#include "platform/Haandter.h"
+#include "platform/TAction.h"
+#include "platform/TFont.h"
+#include "platform/TPanel.h"
+#include "platform/TRadioGroup.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // "Oprindelige værdier", as the signal setNaturlove that the main window
 // answers. Closing only hides the dialog.
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 class QPushButton;
 class TAction;

@@ -1,12 +1,12 @@
-#include "Tstrukturform.h"
+#include "dialogs/Tstrukturform.h"
 
-#include "Haandter.h"
-#include "StrukturListe.h"
-#include "TFarveBoks.h"
-#include "TFont.h"
-#include "TImageList.h"
-#include "TPanel.h"
-#include "TRadioGroup.h"
+#include "platform/Haandter.h"
+#include "dialogs/StrukturListe.h"
+#include "dialogs/TFarveBoks.h"
+#include "platform/TFont.h"
+#include "platform/TImageList.h"
+#include "platform/TPanel.h"
+#include "platform/TRadioGroup.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

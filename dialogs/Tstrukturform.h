@@ -4,8 +4,8 @@
 // every request leaves as a signal that the main window answers. It stays
 // above other windows and closing only hides it.
 
-#include "TColor.h"
-#include "TForm.h"
+#include "platform/TColor.h"
+#include "platform/TForm.h"
 
 class QCheckBox;
 class QLabel;

@@ -10,10 +10,10 @@
 // length of the count file (bits 1 to 3, 0 to 7 bytes; 0: no count file),
 // then come the count file's bytes, then the strip file's.
 
-#include "Bmp.h"
-#include "EFejl.h"
-#include "Jpeg.h"
-#include "TFeltBit.h"
+#include "platform/Bmp.h"
+#include "platform/EFejl.h"
+#include "platform/Jpeg.h"
+#include "kit/TFeltBit.h"
 
 #include <QFile>
 #include <QPainter>

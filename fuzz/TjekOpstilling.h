@@ -5,8 +5,8 @@
 // the interior is ever touched. Shared by the fuzz target and the test that
 // replays its corpus.
 
-#include "Opstilling.h"
-#include "TjekGitter.h"
+#include "universe/Opstilling.h"
+#include "fuzz/TjekGitter.h"
 
 #include <string>
 #include <string_view>

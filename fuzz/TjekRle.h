@@ -7,8 +7,8 @@
 // the same cells and rule. Shared by the fuzz target and the test that
 // replays its corpus.
 
-#include "Rle.h"
-#include "TjekGitter.h"
+#include "universe/Rle.h"
+#include "fuzz/TjekGitter.h"
 
 #include <string>
 #include <string_view>

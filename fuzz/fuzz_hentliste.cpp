@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes loaded as an image-list strip and its count
 // file (the layout is in TjekHentListe.h).
 
-#include "TjekHentListe.h"
+#include "fuzz/TjekHentListe.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

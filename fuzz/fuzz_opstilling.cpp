@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes read as a setup file into a 45 x 31 universe.
 
-#include "TjekOpstilling.h"
+#include "fuzz/TjekOpstilling.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes read as an RLE pattern into a 45 x 31 universe.
 
-#include "TjekRle.h"
+#include "fuzz/TjekRle.h"
 
 #include <cstdint>
 #include <cstdio>

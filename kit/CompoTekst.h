@@ -3,8 +3,8 @@
 // frame, the text painter, the scroll bar, and the field bitmaps with their
 // strip files.
 
-#include "KitTyper.h"
-#include "TCompoTekst.h"
-#include "TFeltBit.h"
-#include "TRulBar.h"
-#include "TXRamme.h"
+#include "kit/KitTyper.h"
+#include "kit/TCompoTekst.h"
+#include "kit/TFeltBit.h"
+#include "kit/TRulBar.h"
+#include "kit/TXRamme.h"

@@ -3,10 +3,10 @@
 // bitmap, text and information descendants. (The kit's TFelter; the
 // universe has a grid of the same name, which it never meets.)
 
-#include "TBitmapFelter.h"
-#include "TFelter.h"
-#include "TGrundFelt.h"
-#include "TPropVar.h"
-#include "TRammeFelt.h"
-#include "TTekstFelter.h"
-#include "TTekstInfo.h"
+#include "kit/TBitmapFelter.h"
+#include "kit/TFelter.h"
+#include "kit/TGrundFelt.h"
+#include "kit/TPropVar.h"
+#include "kit/TRammeFelt.h"
+#include "kit/TTekstFelter.h"
+#include "kit/TTekstInfo.h"

@@ -1,8 +1,8 @@
-#include "Strimmel.h"
+#include "kit/Strimmel.h"
 
-#include "Bmp.h"
-#include "EFejl.h"
-#include "Jpeg.h"
+#include "platform/Bmp.h"
+#include "platform/EFejl.h"
+#include "platform/Jpeg.h"
 
 #include <QPainter>
 #include <algorithm>

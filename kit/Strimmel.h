@@ -4,7 +4,7 @@
 // list, Indlaes fills a list from the bytes of a strip file. Both refuse
 // what would not fit in memory with an EFejl.
 
-#include "TImageList.h"
+#include "platform/TImageList.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "TBitmapFelter.h"
+#include "kit/TBitmapFelter.h"
 
-#include "Heltal.h"
+#include "kit/Heltal.h"
 
 using Heltal::Klem;
 

@@ -8,9 +8,9 @@
 // is owned by the grid, disabled until StartTimer and stopped by SlutTimer;
 // a timer replaced by another no longer reaches the grid.
 
-#include "TFeltBit.h"
-#include "TFelter.h"
-#include "TTimer.h"
+#include "kit/TFeltBit.h"
+#include "kit/TFelter.h"
+#include "platform/TTimer.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "TCompoTekst.h"
+#include "kit/TCompoTekst.h"
 
-#include "Heltal.h"
+#include "kit/Heltal.h"
 
 #include <utility>
 #include <vector>

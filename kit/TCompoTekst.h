@@ -18,11 +18,11 @@
 // assigning one copies its attributes, and changing an owned font in place
 // (FontAktiv().SetHeight(...)) does not notify.
 
-#include "KitTyper.h"
-#include "TCanvas.h"
-#include "TComponent.h"
-#include "TFont.h"
-#include "Typer.h"
+#include "kit/KitTyper.h"
+#include "platform/TCanvas.h"
+#include "platform/TComponent.h"
+#include "platform/TFont.h"
+#include "platform/Typer.h"
 
 #include <cstdint>
 

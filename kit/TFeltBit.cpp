@@ -1,6 +1,6 @@
-#include "TFeltBit.h"
+#include "kit/TFeltBit.h"
 
-#include "Heltal.h"
+#include "kit/Heltal.h"
 
 #include <algorithm>
 #include <cmath>

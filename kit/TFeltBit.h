@@ -19,12 +19,12 @@
 // little-endian 32-bit integer. Files are written to a temporary name and
 // renamed into place; a damaged file raises EFejl naming it.
 
-#include "KitTyper.h"
-#include "TCanvas.h"
-#include "TColor.h"
-#include "TImageList.h"
-#include "TKitIndstilling.h"
-#include "Typer.h"
+#include "kit/KitTyper.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
+#include "platform/TImageList.h"
+#include "kit/TKitIndstilling.h"
+#include "platform/Typer.h"
 
 #include <QImage>
 #include <QString>

@@ -1,10 +1,10 @@
 // TFeltBit's files: the count file and the strip.
 
-#include "Bmp.h"
-#include "EFejl.h"
-#include "Filer.h"
-#include "Strimmel.h"
-#include "TFeltBit.h"
+#include "platform/Bmp.h"
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
+#include "kit/Strimmel.h"
+#include "kit/TFeltBit.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "TFelter.h"
+#include "kit/TFelter.h"
 
-#include "Heltal.h"
+#include "kit/Heltal.h"
 
 #include <algorithm>
 

@@ -26,10 +26,10 @@
 // The grid and its records live in namespace Kit: the universe has a grid
 // of the same name, and both are linked into the program.
 
-#include "KitTyper.h"
-#include "TPropVar.h"
-#include "TRulBar.h"
-#include "TXRamme.h"
+#include "kit/KitTyper.h"
+#include "kit/TPropVar.h"
+#include "kit/TRulBar.h"
+#include "kit/TXRamme.h"
 
 #include <QPointer>
 #include <cstdint>

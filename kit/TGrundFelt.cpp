@@ -1,4 +1,4 @@
-#include "TGrundFelt.h"
+#include "kit/TGrundFelt.h"
 
 TGrundFelt::TGrundFelt(QWidget* AOwner) : TCustomControl(AOwner) {
   SetColor(clWindow);

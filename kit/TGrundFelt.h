@@ -4,7 +4,7 @@
 // publishes its place, alignment, colour and visibility, so form files can
 // set them. It reacts to no input of its own.
 
-#include "TCustomControl.h"
+#include "platform/TCustomControl.h"
 
 class TGrundFelt : public TCustomControl {
   Q_OBJECT

@@ -1,3 +1,3 @@
-#include "TKitIndstilling.h"
+#include "kit/TKitIndstilling.h"
 
 TKitIndstilling::TKitIndstilling(QObject* parent) : TPersistent(parent) {}

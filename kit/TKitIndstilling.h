@@ -6,8 +6,8 @@
 // notifies at most once. It publishes no property of its own, so a form
 // stores only its subclasses' settings.
 
-#include "TPersistent.h"
-#include "Typer.h"
+#include "platform/TPersistent.h"
+#include "platform/Typer.h"
 
 class TKitIndstilling : public TPersistent {
   Q_OBJECT

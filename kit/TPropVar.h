@@ -15,8 +15,8 @@
 // NewNr and OverNr are indexes among the fields shown (−1: none). The
 // layout itself belongs to TFelter.
 
-#include "KitTyper.h"
-#include "TRammeFelt.h"
+#include "kit/KitTyper.h"
+#include "kit/TRammeFelt.h"
 
 class TPropVar : public TRammeFelt {
   Q_OBJECT

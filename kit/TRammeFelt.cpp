@@ -1,6 +1,6 @@
-#include "TRammeFelt.h"
+#include "kit/TRammeFelt.h"
 
-#include "Heltal.h"
+#include "kit/Heltal.h"
 
 using Heltal::Klem;
 

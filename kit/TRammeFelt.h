@@ -18,9 +18,9 @@
 // A change of the frame realigns the children and repaints; the control
 // takes the frame's OnChange for itself.
 
-#include "TBitmap.h"
-#include "TGrundFelt.h"
-#include "TXRamme.h"
+#include "platform/TBitmap.h"
+#include "kit/TGrundFelt.h"
+#include "kit/TXRamme.h"
 
 class TRammeFelt : public TGrundFelt {
   Q_OBJECT

@@ -1,7 +1,7 @@
-#include "TRulBar.h"
+#include "kit/TRulBar.h"
 
-#include "Heltal.h"
-#include "TTimer.h"
+#include "kit/Heltal.h"
+#include "platform/TTimer.h"
 
 #include <array>
 

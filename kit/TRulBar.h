@@ -20,12 +20,12 @@
 // auto-repeat timer that exists while MedTimer is on: after an end button is
 // pressed, it repeats after StartTid and then every MoveTid milliseconds.
 
-#include "KitTyper.h"
-#include "TCanvas.h"
-#include "TColor.h"
-#include "TComponent.h"
-#include "TXRamme.h"
-#include "Typer.h"
+#include "kit/KitTyper.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
+#include "platform/TComponent.h"
+#include "kit/TXRamme.h"
+#include "platform/Typer.h"
 
 class TTimer;
 

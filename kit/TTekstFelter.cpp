@@ -1,6 +1,6 @@
-#include "TTekstFelter.h"
+#include "kit/TTekstFelter.h"
 
-#include "EFejl.h"
+#include "platform/EFejl.h"
 
 #include <algorithm>
 

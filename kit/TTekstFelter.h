@@ -11,8 +11,8 @@
 // empty entries as needed; TekstFelt redraws a field that shows its entry at
 // once. A negative entry number raises EFejl, as a list index error.
 
-#include "TBitmapFelter.h"
-#include "TCompoTekst.h"
+#include "kit/TBitmapFelter.h"
+#include "kit/TCompoTekst.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "TTekstInfo.h"
+#include "kit/TTekstInfo.h"
 
 TTekstInfo::TTekstInfo(QWidget* AOwner) : TTekstFelter(AOwner) {
   SetBounds(Left(), Top(), 80, 80);

@@ -6,7 +6,7 @@
 // fields in place (frames, pictures, texts) without erasing the control or
 // laying it out again.
 
-#include "TTekstFelter.h"
+#include "kit/TTekstFelter.h"
 
 class TTekstInfo : public TTekstFelter {
   Q_OBJECT

@@ -1,6 +1,6 @@
-#include "TXRamme.h"
+#include "kit/TXRamme.h"
 
-#include "Heltal.h"
+#include "kit/Heltal.h"
 
 #include <algorithm>
 #include <utility>

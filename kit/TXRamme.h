@@ -19,11 +19,11 @@
 // for their place: TXCompoRamme (a control's outer frame), TXFeltRamme (the
 // fields of a grid), TXKnabRamme (a scroll bar's knob and buttons).
 
-#include "KitTyper.h"
-#include "TCanvas.h"
-#include "TColor.h"
-#include "TKitIndstilling.h"
-#include "Typer.h"
+#include "kit/KitTyper.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
+#include "kit/TKitIndstilling.h"
+#include "platform/Typer.h"
 
 class TXRamme : public TKitIndstilling {
   Q_OBJECT

@@ -1,7 +1,7 @@
-#include "Bmp.h"
+#include "platform/Bmp.h"
 
-#include "EFejl.h"
-#include "Filer.h"
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,6 +1,6 @@
-#include "Filer.h"
+#include "platform/Filer.h"
 
-#include "EFejl.h"
+#include "platform/EFejl.h"
 
 #include <QDir>
 #include <QFile>

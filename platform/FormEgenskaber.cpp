@@ -1,8 +1,8 @@
-#include "FormEgenskaber.h"
+#include "platform/FormEgenskaber.h"
 
-#include "EFejl.h"
-#include "TColor.h"
-#include "TComponent.h"
+#include "platform/EFejl.h"
+#include "platform/TColor.h"
+#include "platform/TComponent.h"
 
 #include <QMetaEnum>
 #include <cstring>

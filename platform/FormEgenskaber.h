@@ -17,7 +17,7 @@
 // Q_CLASSINFO("Standard:<property>", "<value>"); a value equal to it is not
 // written.
 
-#include "TFormTekst.h"
+#include "platform/TFormTekst.h"
 
 #include <QMetaProperty>
 #include <QVariant>

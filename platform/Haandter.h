@@ -3,7 +3,7 @@
 // text is shown in the application's error box, and the program goes on.
 // The error is caught here, before it can unwind through Qt's own code.
 
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 #include <exception>
 #include <utility>

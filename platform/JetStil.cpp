@@ -1,6 +1,6 @@
-#include "JetStil.h"
+#include "platform/JetStil.h"
 
-#include "TColor.h"
+#include "platform/TColor.h"
 
 #include <QApplication>
 #include <QPalette>

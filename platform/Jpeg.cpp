@@ -1,7 +1,7 @@
-#include "Jpeg.h"
+#include "platform/Jpeg.h"
 
-#include "EFejl.h"
-#include "Filer.h"
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
 
 #include <algorithm>
 #include <csetjmp>

@@ -1,6 +1,6 @@
-#include "TAction.h"
+#include "platform/TAction.h"
 
-#include "Haandter.h"
+#include "platform/Haandter.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

@@ -4,7 +4,7 @@
 // whenever the program is about to wait for input, so the enabled state
 // follows the program's state without anyone having to remember to refresh it.
 
-#include "Typer.h"
+#include "platform/Typer.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
-#include "EFejl.h"
-#include "TFont.h"
+#include "platform/EFejl.h"
+#include "platform/TFont.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>

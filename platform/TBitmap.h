@@ -4,7 +4,7 @@
 // copies the picture. Its pixels are not stored in form files, so it
 // publishes nothing and a form leaves it out.
 
-#include "TPersistent.h"
+#include "platform/TPersistent.h"
 
 #include <QImage>
 

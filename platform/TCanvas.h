@@ -18,10 +18,10 @@
 // The canvas remembers the bounding box of everything drawn since it was last
 // taken (TagAendret), so a control can show one rectangle per batch.
 
-#include "TColor.h"
-#include "TFont.h"
-#include "TTekstTegner.h"
-#include "Typer.h"
+#include "platform/TColor.h"
+#include "platform/TFont.h"
+#include "platform/TTekstTegner.h"
+#include "platform/Typer.h"
 
 #include <QImage>
 #include <QRect>

@@ -6,7 +6,7 @@
 // its own, not as a nested value. The constructor taking the owner is
 // invokable, so a form reader can create a component by its class.
 
-#include "TPersistent.h"
+#include "platform/TPersistent.h"
 
 class TComponent : public TPersistent {
   Q_OBJECT

@@ -1,6 +1,6 @@
-#include "TCustomControl.h"
+#include "platform/TCustomControl.h"
 
-#include "Haandter.h"
+#include "platform/Haandter.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -14,11 +14,11 @@
 // resized, when an aligned child changes its alignment, size or visibility,
 // and when it calls Realign(); the parent may be any widget.
 
-#include "TAlign.h"
-#include "TCanvas.h"
-#include "TColor.h"
-#include "TFont.h"
-#include "Typer.h"
+#include "platform/TAlign.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
+#include "platform/TFont.h"
+#include "platform/Typer.h"
 
 #include <QImage>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // attributes are properties, so a form can store a font as a nested value
 // (Font.Name, Font.Height, Font.Color, Font.Style).
 
-#include "TColor.h"
+#include "platform/TColor.h"
 
 #include <QFont>
 #include <QMetaType>

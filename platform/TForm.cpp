@@ -1,6 +1,6 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
-#include "Haandter.h"
+#include "platform/Haandter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // still receives it. A letter typed with Ctrl held arrives as its control
 // character, never as the letter.
 
-#include "TColor.h"
+#include "platform/TColor.h"
 
 #include <QWidget>
 

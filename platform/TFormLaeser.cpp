@@ -1,8 +1,8 @@
-#include "TFormLaeser.h"
+#include "platform/TFormLaeser.h"
 
-#include "EFejl.h"
-#include "FormEgenskaber.h"
-#include "TFormTekst.h"
+#include "platform/EFejl.h"
+#include "platform/FormEgenskaber.h"
+#include "platform/TFormTekst.h"
 
 #include <QFile>
 #include <QStringDecoder>

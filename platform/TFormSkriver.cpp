@@ -1,6 +1,6 @@
-#include "TFormSkriver.h"
+#include "platform/TFormSkriver.h"
 
-#include "FormEgenskaber.h"
+#include "platform/FormEgenskaber.h"
 
 #include <functional>
 

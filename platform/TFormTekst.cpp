@@ -1,6 +1,6 @@
-#include "TFormTekst.h"
+#include "platform/TFormTekst.h"
 
-#include "EFejl.h"
+#include "platform/EFejl.h"
 
 #include <charconv>
 #include <string>

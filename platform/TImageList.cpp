@@ -1,4 +1,4 @@
-#include "TImageList.h"
+#include "platform/TImageList.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -6,8 +6,8 @@
 // BlendColor (each channel (picture + blend) / 2, rounded down). The list
 // keeps the style last set.
 
-#include "TCanvas.h"
-#include "TColor.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
 
 #include <QIcon>
 #include <QImage>

@@ -6,7 +6,7 @@
 // fit the label's size is clipped. Being a TCustomControl it takes part in
 // alignment, and a form file can set what it publishes.
 
-#include "TCustomControl.h"
+#include "platform/TCustomControl.h"
 
 #include <QStringList>
 

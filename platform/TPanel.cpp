@@ -1,4 +1,4 @@
-#include "TPanel.h"
+#include "platform/TPanel.h"
 
 #include <QPainter>
 

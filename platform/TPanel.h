@@ -2,8 +2,8 @@
 // A raised panel that lines its controls up along its left and right edges,
 // each with its own margins, in the order they were added.
 
-#include "TAlign.h"
-#include "TColor.h"
+#include "platform/TAlign.h"
+#include "platform/TColor.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "TRadioGroup.h"
+#include "platform/TRadioGroup.h"
 
-#include "Haandter.h"
+#include "platform/Haandter.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // item index (-1 for none). OnClick runs whenever the selection changes, also
 // when the program changes it, as the classic radio group does.
 
-#include "Typer.h"
+#include "platform/Typer.h"
 
 #include <QGroupBox>
 #include <QStringList>

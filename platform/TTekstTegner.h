@@ -3,7 +3,7 @@
 // is given another drawer; tests give it one with fixed metrics, so text
 // placements can be checked to the pixel whatever fonts are installed.
 
-#include "TFont.h"
+#include "platform/TFont.h"
 
 #include <QImage>
 #include <QString>

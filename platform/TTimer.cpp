@@ -1,6 +1,6 @@
-#include "TTimer.h"
+#include "platform/TTimer.h"
 
-#include "Haandter.h"
+#include "platform/Haandter.h"
 
 TTimer::TTimer(QObject* owner) : QObject(owner) {
   FTimer.setTimerType(Qt::PreciseTimer);

@@ -1,7 +1,7 @@
 #pragma once
 // A periodic timer on the user-interface thread, switched with Enabled.
 
-#include "Typer.h"
+#include "platform/Typer.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the test programs.
 
-#include "Typer.h"
+#include "platform/Typer.h"
+#include "tests/Udskrift.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -84,13 +85,3 @@ inline void Tomgang(int millisekunder = 20) {
   QTimer::singleShot(millisekunder, &loekke, &QEventLoop::quit);
   loekke.exec();
 }
-
-// Rectangles print as their four edges.
-inline void PrintTo(const TRect& r, std::ostream* os) {
-  *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
-
-// gtest prints QStrings as text.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '\n' << s.toStdString(); }
-QT_END_NAMESPACE

@@ -1,7 +1,7 @@
 // Runs the tests of one program inside an application object, as the
 // program itself has one; without a display the offscreen platform is used.
 
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Katalog.h"
+#include "universe/Katalog.h"
 
 namespace {
 

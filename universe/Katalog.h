@@ -5,7 +5,7 @@
 // absolute: a structure is never moved, scaled or clipped, and every cell
 // lies inside the minimum size.
 
-#include "Opstilling.h"
+#include "universe/Opstilling.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "Opstilling.h"
+#include "universe/Opstilling.h"
 
-#include "Tekstlinjer.h"
+#include "platform/Tekstlinjer.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 // universe of a given size before a single cell is placed, so a damaged
 // text never reaches the grid, and a cell outside the universe is an error.
 
-#include "TGitter.h"
+#include "universe/TGitter.h"
 
 #include <cstddef>
 #include <cstdint>

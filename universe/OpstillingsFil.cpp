@@ -1,6 +1,6 @@
-#include "OpstillingsFil.h"
+#include "universe/OpstillingsFil.h"
 
-#include "Filer.h"
+#include "platform/Filer.h"
 
 QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, int antalLodret) {
   const QString sted = QStringLiteral("Fejl i filen \"%1\", linje %2: ").arg(Filer::Vist(filnavn)).arg(l.linje);

@@ -1,6 +1,6 @@
-#include "Rle.h"
+#include "universe/Rle.h"
 
-#include "Tekstlinjer.h"
+#include "platform/Tekstlinjer.h"
 
 #include <algorithm>
 #include <bit>

@@ -11,7 +11,7 @@
 // so no count, however large, costs time or memory: the cells handed out
 // never exceed the universe's.
 
-#include "Opstilling.h"
+#include "universe/Opstilling.h"
 
 #include <cstddef>
 #include <cstdint>

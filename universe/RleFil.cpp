@@ -1,6 +1,6 @@
-#include "RleFil.h"
+#include "universe/RleFil.h"
 
-#include "Filer.h"
+#include "platform/Filer.h"
 
 namespace {
 

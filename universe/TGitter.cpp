@@ -1,4 +1,4 @@
-#include "TGitter.h"
+#include "universe/TGitter.h"
 
 #include <algorithm>
 #include <utility>

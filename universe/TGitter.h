@@ -4,9 +4,8 @@
 // the cells in pixels and the shifting of the pattern. Drawing is left to the
 // caller, who is told of every cell that changes.
 
-#include "Felter.h"
+#include "universe/FeltTabel.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -20,7 +19,7 @@ struct FeltNr {
 };
 
 // Shift directions of flytStruktur.
-enum TRetning : int { rtOp = 0, rtNed = 1, rtVenstre = 2, rtHojre = 3 };
+enum TFlytRetning : int { frOp = 0, frNed = 1, frVenstre = 2, frHojre = 3 };
 
 class TGitter {
  public:
@@ -73,8 +72,6 @@ class TGitter {
     ++generationsNo;
   }
 
-  QString getGenerationsNo() const { return QString::number(generationsNo); }
-
   // Cell (i, j)'s area for cells of dim pixels: the cells tile the control
   // from its top-left corner, column by column.
   static TRect FeltRect(int i, int j, int dim) { return TRect{(i - 1) * dim, (j - 1) * dim, i * dim, j * dim}; }
@@ -121,10 +118,10 @@ template <class Tegner>
 void TGitter::flytStruktur(int retning, Tegner&& tegnFelt) {
   int di = 0, dj = 0;
   switch (retning) {
-    case rtOp: dj = -1; break;
-    case rtNed: dj = 1; break;
-    case rtVenstre: di = -1; break;
-    case rtHojre: di = 1; break;
+    case frOp: dj = -1; break;
+    case frNed: dj = 1; break;
+    case frVenstre: di = -1; break;
+    case frHojre: di = 1; break;
     default: return;
   }
   const auto flyt = [&](int i, int j) {

@@ -1,11 +1,11 @@
-#include "TGrundElement.h"
+#include "universe/TGrundElement.h"
 
-#include "EFejl.h"
-#include "Filer.h"
-#include "Katalog.h"
-#include "OpstillingsFil.h"
-#include "RleFil.h"
-#include "TApplication.h"
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
+#include "universe/Katalog.h"
+#include "universe/OpstillingsFil.h"
+#include "universe/RleFil.h"
+#include "platform/TApplication.h"
 
 TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
   SetCursor(crHandPoint);

@@ -6,9 +6,9 @@
 // the right one erases them; OnFeltInfo tells the owner which cell the
 // pointer is over.
 
-#include "TCustomControl.h"
-#include "Rle.h"
-#include "TGitter.h"
+#include "platform/TCustomControl.h"
+#include "universe/Rle.h"
+#include "universe/TGitter.h"
 
 #include <functional>
 
@@ -25,7 +25,7 @@ class TGrundElement : public TCustomControl {
 
   void initFelter();
   bool generationGo();
-  QString getGenerationsNo() const { return FGitter.getGenerationsNo(); }
+  QString getGenerationsNo() const { return QString::number(FGitter.GenerationsNo()); }
   // A new universe with catalogue entry strukturNo in it, counter 0. Too
   // small a universe gets the information box and stays empty at -1; a
   // number outside the catalogue leaves it empty at 0.
@@ -46,7 +46,7 @@ class TGrundElement : public TCustomControl {
   static int FeltStoerrelse(int dimNo);
 
   // The stored copy: keep the pattern, bring it back into a fresh grid
-  // (counter 0), and move the pattern one cell (rtOp .. rtHojre).
+  // (counter 0), and move the pattern one cell (frOp .. frHojre).
   void gemStruktur() { FGitter.gemStruktur(); }
   void hentStruktur();
   void flytStruktur(int retning);

@@ -3,9 +3,9 @@
 // folder of the test's own, so an options file never passes between tests.
 // ProgramTest: the whole program over such a folder, its main window shown.
 
-#include "TGrundElement.h"
-#include "TProgram.h"
-#include "Tmainform.h"
+#include "universe/TGrundElement.h"
+#include "app/TProgram.h"
+#include "app/Tmainform.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The dialogs at work through the main window: colours, size, shape and
 // outlines from the insert-structure dialog, the laws from the laws dialog.
 
-#include "AppHjaelp.h"
-#include "TFarveBoks.h"
-#include "TGrundElement.h"
-#include "TProgram.h"
-#include "TRadioGroup.h"
-#include "TestHjaelp.h"
+#include "tests/app/AppHjaelp.h"
+#include "dialogs/TFarveBoks.h"
+#include "universe/TGrundElement.h"
+#include "app/TProgram.h"
+#include "platform/TRadioGroup.h"
+#include "tests/TestHjaelp.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

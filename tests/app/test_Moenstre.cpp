@@ -3,16 +3,16 @@
 // refused with the information box, and the clipboard with Ctrl+C and
 // Ctrl+V beside the typed-character commands.
 
-#include "AppHjaelp.h"
-#include "Fildialoger.h"
-#include "universe/GitterHjaelp.h"
-#include "Katalog.h"
-#include "Rle.h"
-#include "RleFil.h"
-#include "TGrundElement.h"
-#include "TProgram.h"
-#include "TRadioGroup.h"
-#include "TestHjaelp.h"
+#include "tests/app/AppHjaelp.h"
+#include "tests/app/Fildialoger.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/Katalog.h"
+#include "universe/Rle.h"
+#include "universe/RleFil.h"
+#include "universe/TGrundElement.h"
+#include "app/TProgram.h"
+#include "platform/TRadioGroup.h"
+#include "tests/TestHjaelp.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The main window's structure insert and its lower "Gem" and "Hent":
 // the label, the focus, the file dialogs and the error box.
 
-#include "AppHjaelp.h"
-#include "Fildialoger.h"
-#include "Katalog.h"
-#include "TGrundElement.h"
-#include "TProgram.h"
-#include "TestHjaelp.h"
+#include "tests/app/AppHjaelp.h"
+#include "tests/app/Fildialoger.h"
+#include "universe/Katalog.h"
+#include "universe/TGrundElement.h"
+#include "app/TProgram.h"
+#include "tests/TestHjaelp.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The options file: written at closing, read at the first show, and what a
 // damaged one does.
 
-#include "AppHjaelp.h"
-#include "TFarveBoks.h"
-#include "TGrundElement.h"
-#include "TProgram.h"
-#include "TRadioGroup.h"
-#include "TTimer.h"
-#include "TestHjaelp.h"
+#include "tests/app/AppHjaelp.h"
+#include "dialogs/TFarveBoks.h"
+#include "universe/TGrundElement.h"
+#include "app/TProgram.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTimer.h"
+#include "tests/TestHjaelp.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // without a universe, the automatic run, the appearance operations and the
 // cell label.
 
-#include "Fildialoger.h"
-#include "AppHjaelp.h"
-#include "TGrundElement.h"
-#include "TProgram.h"
-#include "TestHjaelp.h"
+#include "tests/app/Fildialoger.h"
+#include "tests/app/AppHjaelp.h"
+#include "universe/TGrundElement.h"
+#include "app/TProgram.h"
+#include "tests/TestHjaelp.h"
 
 #include <QLabel>
 #include <QPushButton>

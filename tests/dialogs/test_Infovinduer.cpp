@@ -2,14 +2,14 @@
 // the button bar, every text drawn whole inside its field with the fonts the
 // program really gets, and "Luk".
 
-#include "CompoTekst.h"
-#include "Felter.h"
-#include "Ikon.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TestHjaelp.h"
-#include "TinfoLittform.h"
-#include "Tinfoform.h"
+#include "kit/CompoTekst.h"
+#include "kit/Felter.h"
+#include "dialogs/Ikon.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "tests/TestHjaelp.h"
+#include "dialogs/TinfoLittform.h"
+#include "dialogs/Tinfoform.h"
 
 #include <QLabel>
 #include <QPointer>

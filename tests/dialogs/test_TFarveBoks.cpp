@@ -1,7 +1,7 @@
 // The colour picker: its palette, its hints, and the order of choosing.
 
-#include "TFarveBoks.h"
-#include "TestHjaelp.h"
+#include "dialogs/TFarveBoks.h"
+#include "tests/TestHjaelp.h"
 
 #include <QFrame>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The laws-of-nature dialog: its two buttons' states through the sequences a
 // user goes through, with the idle-time update really running.
 
-#include "TAction.h"
-#include "TRadioGroup.h"
-#include "Tlovform.h"
-#include "TestHjaelp.h"
+#include "platform/TAction.h"
+#include "platform/TRadioGroup.h"
+#include "dialogs/Tlovform.h"
+#include "tests/TestHjaelp.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The insert-structure dialog: the list, the triggers of an insert, the
 // colour steps, the size and shape choices.
 
-#include "TFarveBoks.h"
-#include "TImageList.h"
-#include "TRadioGroup.h"
-#include "Tstrukturform.h"
-#include "TestHjaelp.h"
+#include "dialogs/TFarveBoks.h"
+#include "platform/TImageList.h"
+#include "platform/TRadioGroup.h"
+#include "dialogs/Tstrukturform.h"
+#include "tests/TestHjaelp.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // user does (the file-type box with the keyboard, the path typed), waiting
 // for a file, and reading the universe's cells off the screen.
 
-#include "RigtigtVindue.h"
+#include "tests/e2e/RigtigtVindue.h"
 
 #include <QFile>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "RigtigtVindue.h"
+#include "tests/e2e/RigtigtVindue.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The real program in a real window, checked on screenshots.
 
-#include "RigtigtVindue.h"
-#include "TestHjaelp.h"
+#include "tests/e2e/RigtigtVindue.h"
+#include "tests/TestHjaelp.h"
 
 #include <QThread>
 

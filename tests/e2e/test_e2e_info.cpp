@@ -3,9 +3,9 @@
 // sunken frame, lime spacing and tooltip-coloured fields holding text, and
 // closed again with "Luk".
 
-#include "RigtigtVindue.h"
+#include "tests/e2e/RigtigtVindue.h"
 
-#include "TColor.h"
+#include "platform/TColor.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // cell size and background colour through its own widgets, the laws dialog,
 // and the look coming back after a restart through the options file.
 
-#include "RigtigtVindue.h"
+#include "tests/e2e/RigtigtVindue.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Qt's own file dialogs, typed into as a user does, checked on the screen
 // and on the file's bytes.
 
-#include "FilVindue.h"
+#include "tests/e2e/FilVindue.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // back through the save dialog and compared byte for byte, and copied and
 // pasted through the real clipboard.
 
-#include "FilVindue.h"
+#include "tests/e2e/FilVindue.h"
 
 #include <QFile>
 #include <QStringList>

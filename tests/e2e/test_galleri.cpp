@@ -2,8 +2,8 @@
 // kit drew, its scroll bars answer the mouse, and its paged grid turns a
 // page when its scroll bar is clicked.
 
-#include "RigtigtVindue.h"
-#include "TColor.h"
+#include "tests/e2e/RigtigtVindue.h"
+#include "platform/TColor.h"
 
 #include <QProcess>
 

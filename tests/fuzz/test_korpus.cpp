@@ -1,9 +1,9 @@
 // Replays the fuzzers' committed inputs (their corpora and the inputs that
 // once broke a reader) with the fuzzers' own checks.
 
-#include "Korpus.h"
-#include "TjekOpstilling.h"
-#include "TjekRle.h"
+#include "tests/fuzz/Korpus.h"
+#include "fuzz/TjekOpstilling.h"
+#include "fuzz/TjekRle.h"
 
 #include <gtest/gtest.h>
 

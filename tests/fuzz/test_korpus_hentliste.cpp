@@ -2,8 +2,8 @@
 // that once broke the loader) with the fuzzer's own checks. (Apart from the
 // setup-file replay: the kit and the universe never meet in one file.)
 
-#include "Korpus.h"
-#include "TjekHentListe.h"
+#include "tests/fuzz/Korpus.h"
+#include "fuzz/TjekHentListe.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 // Advances: space 3, "i" 2, "W" 8, "&" 4, any other character 5.
 // Cell height: the font's Height without sign.
 
-#include "TTekstTegner.h"
+#include "platform/TTekstTegner.h"
 
 #include <QPainter>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 // The kit's classes in forms: what they publish, in which order, what a
 // form leaves out, and a stored preset meeting the properties around it.
 
-#include "CompoTekst.h"
-#include "Felter.h"
-#include "TForm.h"
-#include "FormEgenskaber.h"
-#include "TFormLaeser.h"
-#include "TFormSkriver.h"
-#include "TestHjaelp.h"
+#include "kit/CompoTekst.h"
+#include "kit/Felter.h"
+#include "platform/TForm.h"
+#include "platform/FormEgenskaber.h"
+#include "platform/TFormLaeser.h"
+#include "platform/TFormSkriver.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

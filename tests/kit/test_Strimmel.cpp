@@ -2,9 +2,9 @@
 // ways, the cutting of a strip, and damaged or hostile files, which give a
 // clear error and leave the list as it was.
 
-#include "EFejl.h"
-#include "TFeltBit.h"
-#include "TestHjaelp.h"
+#include "platform/EFejl.h"
+#include "kit/TFeltBit.h"
+#include "tests/TestHjaelp.h"
 
 #include <QDir>
 #include <QFile>

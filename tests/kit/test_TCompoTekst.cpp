@@ -2,9 +2,9 @@
 // (FastSkrift: most characters 5 wide, space 3, "i" 2, "&" 4, "W" 8; every
 // font here 10 high), told apart by font colour.
 
-#include "FastSkrift.h"
-#include "TCompoTekst.h"
-#include "TestHjaelp.h"
+#include "tests/kit/FastSkrift.h"
+#include "kit/TCompoTekst.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The field bitmaps: the picture index of every kind and state, where and
 // how the picture is drawn on the pixels, and the setters' notifications.
 
-#include "TFeltBit.h"
-#include "TestHjaelp.h"
+#include "kit/TFeltBit.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

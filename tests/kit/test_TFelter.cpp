@@ -2,8 +2,8 @@
 // directions, clamping, field states and their painting, page changes and
 // the scroll bar beside the fields.
 
-#include "Felter.h"
-#include "TestHjaelp.h"
+#include "kit/Felter.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

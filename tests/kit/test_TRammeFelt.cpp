@@ -2,8 +2,8 @@
 // out, where aligned children go, its frame and background picture on the
 // pixels, and the layout settings' notifications.
 
-#include "Felter.h"
-#include "TestHjaelp.h"
+#include "kit/Felter.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

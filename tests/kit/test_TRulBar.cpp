@@ -1,9 +1,9 @@
 // The scroll bar: its layout number for number, its pixels, presets, buttons,
 // dragging and the auto-repeat timer on Qt's event loop.
 
-#include "TRulBar.h"
-#include "TTimer.h"
-#include "TestHjaelp.h"
+#include "kit/TRulBar.h"
+#include "platform/TTimer.h"
+#include "tests/TestHjaelp.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

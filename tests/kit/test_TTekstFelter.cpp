@@ -2,10 +2,10 @@
 // fields, the growth rules of the texts, redrawing in place, the animation
 // on Qt's event loop, and a text painter shared by two panels.
 
-#include "EFejl.h"
-#include "Felter.h"
-#include "FastSkrift.h"
-#include "TestHjaelp.h"
+#include "platform/EFejl.h"
+#include "kit/Felter.h"
+#include "tests/kit/FastSkrift.h"
+#include "tests/TestHjaelp.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

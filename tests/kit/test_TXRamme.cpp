@@ -1,7 +1,7 @@
 // The frame painter, pixel by pixel on small images.
 
-#include "TXRamme.h"
-#include "TestHjaelp.h"
+#include "kit/TXRamme.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // Small classes with published properties of every kind a form stores, for
 // the form reader and writer tests.
 
-#include "TColor.h"
-#include "TComponent.h"
-#include "TCustomControl.h"
-#include "TFont.h"
-#include "TForm.h"
-#include "TPersistent.h"
+#include "platform/TColor.h"
+#include "platform/TComponent.h"
+#include "platform/TCustomControl.h"
+#include "platform/TFont.h"
+#include "platform/TForm.h"
+#include "platform/TPersistent.h"
 
 #include <QStringList>
 #include <cstdint>

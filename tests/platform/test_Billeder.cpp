@@ -2,11 +2,11 @@
 // files of every depth Qt writes read back through the header check, and
 // JPEG through libjpeg.
 
-#include "Bmp.h"
-#include "EFejl.h"
-#include "Jpeg.h"
-#include "TImageList.h"
-#include "TestHjaelp.h"
+#include "platform/Bmp.h"
+#include "platform/EFejl.h"
+#include "platform/Jpeg.h"
+#include "platform/TImageList.h"
+#include "tests/TestHjaelp.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Whole files in and out, and what the user is told when that fails.
 
-#include "EFejl.h"
-#include "Filer.h"
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Forms: writing published properties, reading them back through the
 // setters in streaming order, and clear errors for every kind of bad form.
 
-#include "EFejl.h"
-#include "ProeveKomponenter.h"
-#include "TFormLaeser.h"
-#include "TFormSkriver.h"
-#include "TestHjaelp.h"
+#include "platform/EFejl.h"
+#include "tests/platform/ProeveKomponenter.h"
+#include "platform/TFormLaeser.h"
+#include "platform/TFormSkriver.h"
+#include "tests/TestHjaelp.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // other alignments around them, hidden controls, and realignment when the
 // parent or a child changes.
 
-#include "TCustomControl.h"
+#include "platform/TCustomControl.h"
 
 #include <QApplication>
 #include <QResizeEvent>

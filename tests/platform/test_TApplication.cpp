@@ -1,11 +1,11 @@
 // An error raised in a handler ends that handler, is shown in the error box,
 // and the program goes on.
 
-#include "EFejl.h"
-#include "Haandter.h"
-#include "TApplication.h"
-#include "TTimer.h"
-#include "TestHjaelp.h"
+#include "platform/EFejl.h"
+#include "platform/Haandter.h"
+#include "platform/TApplication.h"
+#include "platform/TTimer.h"
+#include "tests/TestHjaelp.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The canvas's pixel rules, checked pixel by pixel on small images.
 
-#include "TCanvas.h"
-#include "TestHjaelp.h"
+#include "platform/TCanvas.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

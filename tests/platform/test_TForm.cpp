@@ -1,7 +1,7 @@
 // Key preview: the form sees typed characters first, the focused control
 // still gets them.
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>

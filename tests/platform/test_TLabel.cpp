@@ -1,8 +1,8 @@
 // Labels: the caption broken at spaces to the label's width, drawn line
 // under line from the top-left corner in the label's font.
 
-#include "TLabel.h"
-#include "kit/FastSkrift.h"
+#include "platform/TLabel.h"
+#include "tests/kit/FastSkrift.h"
 
 #include <gtest/gtest.h>
 

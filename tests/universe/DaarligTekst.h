@@ -3,7 +3,7 @@
 // line and text its failure must name, and the check that it placed
 // nothing in a 45 x 31 universe, border ring included.
 
-#include "TGitter.h"
+#include "universe/TGitter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Building and printing small universes from pictures: 'O' alive, '.' empty,
 // one text line per row, columns from 1 and rows from 1.
 
-#include "TGitter.h"
+#include "universe/TGitter.h"
 
 #include <QString>
 #include <QStringList>

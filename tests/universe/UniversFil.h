@@ -2,8 +2,8 @@
 // A universe control of 45 x 31 cells in a window of its own, and a folder
 // for the files a test reads and writes.
 
-#include "GitterHjaelp.h"
-#include "TGrundElement.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/TGrundElement.h"
 
 #include <QFile>
 #include <QImage>

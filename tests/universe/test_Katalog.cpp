@@ -1,10 +1,10 @@
 // The structure catalogue: the table itself, placing each entry in the
 // universe control with the size test, and how the entries live on.
 
-#include "GitterHjaelp.h"
-#include "Katalog.h"
-#include "TGrundElement.h"
-#include "TestHjaelp.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/Katalog.h"
+#include "universe/TGrundElement.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 

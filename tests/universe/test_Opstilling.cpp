@@ -1,11 +1,11 @@
 // Setup texts without files: the bytes written, and reading them back with
 // every rule and every kind of damage.
 
-#include "DaarligTekst.h"
-#include "GitterHjaelp.h"
-#include "Katalog.h"
-#include "Opstilling.h"
-#include "TestHjaelp.h"
+#include "tests/universe/DaarligTekst.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/Katalog.h"
+#include "universe/Opstilling.h"
+#include "tests/Udskrift.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // onto the screen, and every damaged file or failed save told to the user
 // with nothing lost.
 
-#include "EFejl.h"
-#include "GitterHjaelp.h"
-#include "Katalog.h"
-#include "TGrundElement.h"
-#include "TestHjaelp.h"
-#include "UniversFil.h"
+#include "platform/EFejl.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/Katalog.h"
+#include "universe/TGrundElement.h"
+#include "tests/TestHjaelp.h"
+#include "tests/universe/UniversFil.h"
 
 #include <QDir>
 #include <QFile>

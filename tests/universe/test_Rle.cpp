@@ -2,11 +2,11 @@
 // rules, writing the universe's, and every kind of damage ending the read
 // at its line with nothing placed.
 
-#include "DaarligTekst.h"
-#include "GitterHjaelp.h"
-#include "Katalog.h"
-#include "Rle.h"
-#include "TestHjaelp.h"
+#include "tests/universe/DaarligTekst.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/Katalog.h"
+#include "universe/Rle.h"
+#include "tests/Udskrift.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

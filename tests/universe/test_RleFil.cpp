@@ -2,11 +2,11 @@
 // onto the screen, the rule handed to the owner, and every damaged file or
 // clipboard text told to the user with the universe left empty.
 
-#include "EFejl.h"
-#include "Rle.h"
-#include "RleFil.h"
-#include "TestHjaelp.h"
-#include "UniversFil.h"
+#include "platform/EFejl.h"
+#include "universe/Rle.h"
+#include "universe/RleFil.h"
+#include "tests/TestHjaelp.h"
+#include "tests/universe/UniversFil.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The grid and the generation step, without a window.
 
-#include "GitterHjaelp.h"
-#include "TestHjaelp.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "tests/Udskrift.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,6 @@ TEST_F(GitterTest, InitFelterEmptiesEveryCellBorderIncludedAndSetsTheCounterToMi
       EXPECT_EQ(gitter.FeltR()(i, j).lagerID, 0);
     }
   EXPECT_EQ(gitter.GenerationsNo(), -1);
-  EXPECT_EQ(gitter.getGenerationsNo(), QStringLiteral("-1"));
 }
 
 TEST_F(GitterTest, AnEmptyUniverseDoesNotChangeAndKeepsItsCounter) {
@@ -223,8 +222,8 @@ TEST_P(GitterFlyt, MovesEveryLivingCellOneCellAndDrawsEveryCellItWrites) {
   TGitter foer;
   foer.initFelter(5, 5);
   SaetMoenster(foer, f.foer);
-  const int di = f.retning == rtVenstre ? -1 : f.retning == rtHojre ? 1 : 0;
-  const int dj = f.retning == rtOp ? -1 : f.retning == rtNed ? 1 : 0;
+  const int di = f.retning == frVenstre ? -1 : f.retning == frHojre ? 1 : 0;
+  const int dj = f.retning == frOp ? -1 : f.retning == frNed ? 1 : 0;
   std::set<std::pair<int, int>> skrevet;
   for (int i = 1; i <= 5 && (di != 0 || dj != 0); ++i)
     for (int j = 1; j <= 5; ++j)
@@ -247,19 +246,19 @@ TEST_P(GitterFlyt, MovesEveryLivingCellOneCellAndDrawsEveryCellItWrites) {
 }
 
 const Flytning Flytninger[] = {
-    {"LodretOp", rtOp, "..\n.O\n.O\n.O", ".O...\n.O...\n.O...\n.....\n.....\n"},
-    {"LodretNed", rtNed, "..\n.O\n.O\n.O", ".....\n.....\n.O...\n.O...\n.O...\n"},
-    {"LodretVenstre", rtVenstre, "..\n.O\n.O\n.O", ".....\nO....\nO....\nO....\n.....\n"},
-    {"LodretHojre", rtHojre, "..\n.O\n.O\n.O", ".....\n..O..\n..O..\n..O..\n.....\n"},
-    {"VandretOp", rtOp, ".....\n.....\n.OOO.", ".....\n.OOO.\n.....\n.....\n.....\n"},
-    {"VandretNed", rtNed, ".....\n.....\n.OOO.", ".....\n.....\n.....\n.OOO.\n.....\n"},
-    {"VandretVenstre", rtVenstre, ".....\n.....\n.OOO.", ".....\n.....\nOOO..\n.....\n.....\n"},
-    {"VandretHojre", rtHojre, ".....\n.....\n.OOO.", ".....\n.....\n..OOO\n.....\n.....\n"},
+    {"LodretOp", frOp, "..\n.O\n.O\n.O", ".O...\n.O...\n.O...\n.....\n.....\n"},
+    {"LodretNed", frNed, "..\n.O\n.O\n.O", ".....\n.....\n.O...\n.O...\n.O...\n"},
+    {"LodretVenstre", frVenstre, "..\n.O\n.O\n.O", ".....\nO....\nO....\nO....\n.....\n"},
+    {"LodretHojre", frHojre, "..\n.O\n.O\n.O", ".....\n..O..\n..O..\n..O..\n.....\n"},
+    {"VandretOp", frOp, ".....\n.....\n.OOO.", ".....\n.OOO.\n.....\n.....\n.....\n"},
+    {"VandretNed", frNed, ".....\n.....\n.OOO.", ".....\n.....\n.....\n.OOO.\n.....\n"},
+    {"VandretVenstre", frVenstre, ".....\n.....\n.OOO.", ".....\n.....\nOOO..\n.....\n.....\n"},
+    {"VandretHojre", frHojre, ".....\n.....\n.OOO.", ".....\n.....\n..OOO\n.....\n.....\n"},
     // Cells pushed over the edge are gone.
-    {"UdOverToppen", rtOp, ".O...\n.O...\nOOO..", ".O...\nOOO..\n.....\n.....\n.....\n"},
-    {"UdOverBunden", rtNed, ".....\n.....\n.....\nOOOOO\nO...O", ".....\n.....\n.....\n.....\nOOOOO\n"},
-    {"UdOverVenstre", rtVenstre, "OO\nO.\nOO", "O....\n.....\nO....\n.....\n.....\n"},
-    {"UdOverHojre", rtHojre, "....O\n....O\n...OO", ".....\n.....\n....O\n.....\n.....\n"},
+    {"UdOverToppen", frOp, ".O...\n.O...\nOOO..", ".O...\nOOO..\n.....\n.....\n.....\n"},
+    {"UdOverBunden", frNed, ".....\n.....\n.....\nOOOOO\nO...O", ".....\n.....\n.....\n.....\nOOOOO\n"},
+    {"UdOverVenstre", frVenstre, "OO\nO.\nOO", "O....\n.....\nO....\n.....\n.....\n"},
+    {"UdOverHojre", frHojre, "....O\n....O\n...OO", ".....\n.....\n....O\n.....\n.....\n"},
     {"UkendtRetning", 4, ".O\n.O", ".O...\n.O...\n.....\n.....\n.....\n"},
 };
 
@@ -272,14 +271,14 @@ TEST(GitterFlytRundt, UpLeftDownRightBringAPatternBackAndTheEdgeStaysEmpty) {
   const char* glider = ".O.\n..O\nOOO";
   SaetMoenster(gitter, glider, 3, 2);
   const QString foer = Moenster(gitter);
-  for (int retning : {rtOp, rtVenstre, rtNed, rtHojre}) gitter.flytStruktur(retning, [](int, int) {});
+  for (int retning : {frOp, frVenstre, frNed, frHojre}) gitter.flytStruktur(retning, [](int, int) {});
   EXPECT_EQ(Moenster(gitter), foer);
 
   // A line pushed half out of the top: what remains has no neighbours
   // beyond the edge and dies.
   gitter.initFelter(7, 6);
   SaetMoenster(gitter, "O\nO\nO", 2, 1);
-  gitter.flytStruktur(rtOp, [](int, int) {});
+  gitter.flytStruktur(frOp, [](int, int) {});
   EXPECT_EQ(gitter.beregnNaesteGeneration(), 2);
   gitter.opdaterFelter([](int, int) {});
   EXPECT_EQ(Moenster(gitter), Moenster(".......\n.......\n.......\n.......\n.......\n.......\n"));

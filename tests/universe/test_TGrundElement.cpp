@@ -2,9 +2,9 @@
 // what changes, editing with the mouse, the appearance setters, the stored
 // copy and shifting.
 
-#include "GitterHjaelp.h"
-#include "TGrundElement.h"
-#include "TestHjaelp.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/TGrundElement.h"
+#include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
 
@@ -460,7 +460,7 @@ TEST_F(GrundElementTest, AShiftRedrawsTheMovedCellsOnly) {
   for (int j = 2; j <= 4; ++j) univers->saetFelt(3, j, true);
   univers->generationGo();
   univers->Canvas().SetPixel(200, 200, clRed);
-  univers->flytStruktur(rtHojre);
+  univers->flytStruktur(frHojre);
   EXPECT_EQ(Billede().pixel(200, 200), Roed);
   for (int i = 3; i <= 5; ++i) EXPECT_EQ(Billede().pixel(Midt(i, 3)), Pengegroen) << i;
   EXPECT_EQ(Billede().pixel(Midt(2, 3)), Sort);

@@ -1,4 +1,4 @@
-#include "TGalleri.h"
+#include "galleri/TGalleri.h"
 
 #include <QPainter>
 #include <functional>

@@ -5,10 +5,10 @@
 // information panel), drawn by the kit itself, so the kit can be looked at
 // in a real window. The scroll bars answer the mouse.
 
-#include "CompoTekst.h"
-#include "Felter.h"
-#include "TCustomControl.h"
-#include "TImageList.h"
+#include "kit/CompoTekst.h"
+#include "kit/Felter.h"
+#include "platform/TCustomControl.h"
+#include "platform/TImageList.h"
 
 #include <memory>
 #include <vector>

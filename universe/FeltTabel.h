@@ -3,7 +3,7 @@
 // 0, with a ring of always-empty border cells around the interior so that
 // every interior cell has eight real neighbours.
 
-#include "Typer.h"
+#include "platform/Typer.h"
 
 #include <cassert>
 #include <cstdint>

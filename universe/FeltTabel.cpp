@@ -1,4 +1,4 @@
-#include "Felter.h"
+#include "universe/FeltTabel.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The kit gallery: run it to look at the kit's frames, texts, scroll bars
 // and field grids in a real window. With --gem <file.png> it saves the picture and ends.
 
-#include "JetStil.h"
-#include "TApplication.h"
-#include "TForm.h"
-#include "TGalleri.h"
+#include "platform/JetStil.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+#include "galleri/TGalleri.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
