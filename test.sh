@@ -4,6 +4,8 @@
 # included (on their own virtual display).
 set -euo pipefail
 cd "$(dirname "$0")"
+# The same run whatever locale the caller has, or none.
+export LC_ALL=C.UTF-8
 . scripts/pakker.sh
 
 installer $BYG_PAKKER $TEST_PAKKER

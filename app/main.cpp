@@ -1,5 +1,6 @@
 #include "dialogs/Ikon.h"
 #include "platform/JetStil.h"
+#include "platform/System.h"
 #include "platform/TApplication.h"
 #include "app/TProgram.h"
 
@@ -7,6 +8,7 @@
 #include <QPixmap>
 
 int main(int argc, char** argv) {
+  VaelgUtf8Tegnsaet();
   TApplication app(argc, argv);
   AnvendJetStil(app);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(CelvariaIkon())));

@@ -6,6 +6,11 @@
 #include <shlobj.h>
 #include <windows.h>
 #else
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <langinfo.h>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -40,5 +45,25 @@ QString DokumentMappe() {
   return QString::fromWCharArray(buffer);
 #else
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#endif
+}
+
+void VaelgUtf8Tegnsaet() {
+#ifndef Q_OS_WIN
+  const auto erUtf8 = [] {
+    const char* saet = nl_langinfo(CODESET);
+    return saet && (std::strcmp(saet, "UTF-8") == 0 || std::strcmp(saet, "utf8") == 0);
+  };
+  if (std::setlocale(LC_ALL, "") && erUtf8()) return;
+  // LC_ALL overrides every category, LC_CTYPE included: hand its value to the
+  // other categories one by one so that only the character type changes.
+  if (const char* alle = std::getenv("LC_ALL"); alle && *alle) {
+    const std::string vaerdi = alle;
+    for (const char* kategori : {"LC_COLLATE", "LC_MESSAGES", "LC_MONETARY", "LC_NUMERIC", "LC_TIME"})
+      setenv(kategori, vaerdi.c_str(), 1);
+    unsetenv("LC_ALL");
+  }
+  setenv("LC_CTYPE", "C.UTF-8", 1);
+  std::setlocale(LC_ALL, "");
 #endif
 }

@@ -45,6 +45,15 @@ void RigtigtVindue::TearDownTestSuite() {
   }
 }
 
+// The test display and a known locale, whatever the caller's: the tools
+// match and print window titles in it.
+QProcessEnvironment RigtigtVindue::XMiljoe() {
+  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  miljoe.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  return miljoe;
+}
+
 void RigtigtVindue::SetUp() {
   ASSERT_FALSE(Visning().isEmpty()) << "no virtual display could be started (is Xvfb installed?)";
   ASSERT_TRUE(FHjem.isValid());
@@ -59,8 +68,7 @@ void RigtigtVindue::TearDown() {
 
 QString RigtigtVindue::Xkoer(const QString& program, const QStringList& argumenter, int sekunder) {
   QProcess proces;
-  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  QProcessEnvironment miljoe = XMiljoe();
   proces.setProcessEnvironment(miljoe);
   proces.start(program, argumenter);
   if (!proces.waitForFinished(sekunder * 1000)) {
@@ -78,8 +86,7 @@ QString RigtigtVindue::Xkoer(const QString& program, const QStringList& argument
 void RigtigtVindue::Start() { Start(QStringLiteral(CELVARIA_PROGRAM), QStringLiteral("Celvaria$")); }
 
 void RigtigtVindue::Start(const QString& program, const QString& titel, const QStringList& argumenter) {
-  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  QProcessEnvironment miljoe = XMiljoe();
   miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   miljoe.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
   miljoe.insert(QStringLiteral("HOME"), FHjem.path());
@@ -89,6 +96,7 @@ void RigtigtVindue::Start(const QString& program, const QString& titel, const QS
   QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   miljoe.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
   miljoe.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" CELVARIA_LSAN_UNDERTRYK));
+  for (const QString& navn : FProgramMiljoe.keys()) miljoe.insert(navn, FProgramMiljoe.value(navn));
   FProgram.setProcessEnvironment(miljoe);
   FProgram.start(program, argumenter);
   ASSERT_TRUE(FProgram.waitForStarted(10000));
@@ -107,8 +115,7 @@ QString RigtigtVindue::FindVindue(const QString& titel, int sekunder) {
 }
 
 bool RigtigtVindue::VentSkjult(const QString& titel, int sekunder) {
-  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  QProcessEnvironment miljoe = XMiljoe();
   QElapsedTimer tid;
   tid.start();
   for (;;) {
@@ -175,8 +182,7 @@ void RigtigtVindue::Traek(QPoint fra, QPoint til, int knap) {
 
 QImage RigtigtVindue::Skaermbillede() {
   QProcess proces;
-  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-  miljoe.insert(QStringLiteral("DISPLAY"), Visning());
+  QProcessEnvironment miljoe = XMiljoe();
   proces.setProcessEnvironment(miljoe);
   proces.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
   proces.waitForFinished(20000);

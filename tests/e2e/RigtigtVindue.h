@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ class RigtigtVindue : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // A variable for the programs started after this, over the harness's own.
+  void SaetMiljoe(const QString& navn, const QString& vaerdi) { FProgramMiljoe.insert(navn, vaerdi); }
   // Starts the program and waits until its main window is shown.
   void Start();
   // Starts another program of the project and waits for its window, whose
@@ -73,8 +76,10 @@ class RigtigtVindue : public testing::Test {
  private:
   static QString& Visning();
   static QProcess*& Xvfb();
+  static QProcessEnvironment XMiljoe();
 
   QTemporaryDir FHjem;
+  QProcessEnvironment FProgramMiljoe;
   QProcess FProgram;
   QString FVindue;
   QPoint FKlient;

@@ -3,6 +3,7 @@
 #include "tests/e2e/RigtigtVindue.h"
 #include "tests/TestHjaelp.h"
 
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -107,6 +108,26 @@ TEST_F(Program, ShowsAnEmptyUniverseStepsAndClearsItAndEndsCleanly) {
   EXPECT_EQ(Farve(skaerm, {8, 32 + 8}), Sort);
   EXPECT_EQ(Farve(skaerm, {16, 32 + 8}), Graa);
 
+  LukRent();
+}
+
+// Both title properties as a window manager reads them: the legacy one in
+// its own type's encoding, the modern one as UTF-8, also when the program
+// starts under a locale that is not UTF-8.
+TEST_F(Program, WindowTitlesReadRightUnderThePosixLocale) {
+  SaetMiljoe(QStringLiteral("LC_ALL"), QStringLiteral("POSIX"));
+  SaetMiljoe(QStringLiteral("LANG"), QString());
+  Start();
+  Taster(QStringLiteral("i"));
+  const QString dialog = FindVindue(QStringLiteral("^Indsæt struktur$"));
+  ASSERT_FALSE(dialog.isEmpty());
+  const QString egenskaber = Xkoer(QStringLiteral("xprop"), {QStringLiteral("-id"), dialog, QStringLiteral("WM_NAME"),
+                                                             QStringLiteral("_NET_WM_NAME")});
+  EXPECT_TRUE(egenskaber.contains(QRegularExpression(QStringLiteral("^WM_NAME\\((STRING|COMPOUND_TEXT)\\) = \"Indsæt struktur\"$"),
+                                                     QRegularExpression::MultilineOption)))
+      << egenskaber.toStdString();
+  EXPECT_TRUE(egenskaber.contains(QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"Indsæt struktur\"")))
+      << egenskaber.toStdString();
   LukRent();
 }
 
