@@ -122,6 +122,12 @@ void Tmainform::nytUnivers() {
   Panel1->raise();
 }
 
+TGrundElement& Tmainform::stoppetUnivers() {
+  stopTimer();
+  if (!univers) nytUnivers();
+  return *univers;
+}
+
 bool Tmainform::kraevUnivers() {
   // Without a universe (its creation failed) a command shows the information
   // window, which creates one; the user then repeats the command.
@@ -169,8 +175,7 @@ void Tmainform::TimerTimer() {
     return;
   }
   // Settled: the label already shows the last generation.
-  autoKnap->setText(QStringLiteral("Start"));
-  Timer.SetEnabled(false);
+  stopTimer();
 }
 
 void Tmainform::timerbarChange() {
@@ -190,44 +195,37 @@ void Tmainform::infoLitt() {
 }
 
 void Tmainform::makeStruktur(int strukturNo) {
-  stopTimer();
-  if (!univers) nytUnivers();
-  univers->makeStruktur(strukturNo);
+  stoppetUnivers().makeStruktur(strukturNo);
   visGeneration();
   univers->setFocus();
 }
 
 void Tmainform::setFeltDim(int dimNo) {
-  stopTimer();
-  if (!univers) nytUnivers();
+  stoppetUnivers();
   feltSize = dimNo;
   univers->setFeltDim(dimNo);
 }
 
 void Tmainform::setFigurer(bool somEllipser) {
-  stopTimer();
-  if (!univers) nytUnivers();
+  stoppetUnivers();
   feltElipser = somEllipser;
   univers->setFigur(somEllipser);
 }
 
 void Tmainform::setOmrids(bool udenFeltOmrids) {
-  stopTimer();
-  if (!univers) nytUnivers();
+  stoppetUnivers();
   udenOmrids = udenFeltOmrids;
   univers->setOmrids(udenFeltOmrids);
 }
 
 void Tmainform::setBgFarve(TColor aColor) {
-  stopTimer();
-  if (!univers) nytUnivers();
+  stoppetUnivers();
   BgFarve = aColor;
   univers->setBgFarve(aColor);
 }
 
 void Tmainform::setAktivFarve(TColor aColor) {
-  stopTimer();
-  if (!univers) nytUnivers();
+  stoppetUnivers();
   AktivFarve = aColor;
   univers->setAktivFarve(aColor);
 }
@@ -243,9 +241,7 @@ void Tmainform::aktivFarveValgt(int index, TColor farve) {
 }
 
 void Tmainform::setNaturlove(int val1, int val2, int val3) {
-  stopTimer();
-  if (!univers) nytUnivers();
-  univers->setNaturlove(val1, val2, val3);
+  stoppetUnivers().setNaturlove(val1, val2, val3);
 }
 
 void Tmainform::nytKnapClick() {

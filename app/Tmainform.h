@@ -80,6 +80,11 @@ class Tmainform : public TForm {
   void hentOptioner();
   void gemOptioner();
   void nytUnivers();
+  // A command from a dialog: the run stops, and a universe is made if there
+  // is none.
+  TGrundElement& stoppetUnivers();
+  // A command from the main window: the run stops elsewhere; without a
+  // universe the information window shows and false comes back.
   bool kraevUnivers();
   void visGeneration();
 

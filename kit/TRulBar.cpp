@@ -4,6 +4,7 @@
 #include "platform/TTimer.h"
 
 #include <array>
+#include <optional>
 
 using Heltal::Afkort;
 using Heltal::Klem;
@@ -29,6 +30,63 @@ void SaetRamme(TXRamme* r, TRammeType art, int bredde, int dybde, int rifleBredd
   r->SetDybde(dybde);
   r->SetRifleBredde(rifleBredde);
 }
+
+// What a preset changes in one frame; the rest keeps the standard look.
+struct TRammeForvalg {
+  std::optional<TRammeType> Art{};
+  std::optional<int> Bredde{}, Dybde{}, RifleBredde{};
+  std::optional<TColor> Farve{};
+};
+
+// Through the frame's properties, so each actual change notifies.
+void SaetRamme(TXRamme* r, const TRammeForvalg& forvalg) {
+  if (forvalg.Art) r->SetArt(*forvalg.Art);
+  if (forvalg.Bredde) r->SetBredde(*forvalg.Bredde);
+  if (forvalg.Dybde) r->SetDybde(*forvalg.Dybde);
+  if (forvalg.RifleBredde) r->SetRifleBredde(*forvalg.RifleBredde);
+  if (forvalg.Farve) r->SetFarve(*forvalg.Farve);
+}
+
+// What a preset changes from the standard look.
+struct TRulBarForvalg {
+  std::optional<int> Bredde{}, MinKnabHojde{};
+  std::optional<TColor> BandFarve{};
+  std::optional<TRammeType> Reaktion{};
+  std::optional<bool> MedMark{};
+  std::optional<TColor> MarkFarve{};
+  TRammeForvalg Ramme{}, KnabRamme{}, KnabberRamme{};
+};
+
+const TRammeForvalg Gennemsigtig{.Art = rtIngen, .Farve = clGray};
+const TRammeForvalg Riflet4{.Art = rtRiflet, .Bredde = 4, .Dybde = 1, .RifleBredde = 1, .Farve = clGray};
+const TRammeForvalg Riflet6{.Art = rtRiflet, .Bredde = 6, .Dybde = 1, .RifleBredde = 1, .Farve = clGray};
+
+// rbType1 … rbType7.
+const std::array<TRulBarForvalg, 7> RulBarForvalg{{
+    {},
+    {.Bredde = 12, .MinKnabHojde = 12, .BandFarve = clSilver, .KnabRamme = Gennemsigtig, .KnabberRamme = Gennemsigtig},
+    {.MinKnabHojde = 8,
+     .Reaktion = rtUd,
+     .KnabRamme = {.Art = rtInd, .Bredde = 2, .Dybde = 1},
+     .KnabberRamme = {.Art = rtInd, .Bredde = 2, .Dybde = 1}},
+    {.Bredde = 18, .MinKnabHojde = 12, .MedMark = false, .KnabRamme = Riflet4, .KnabberRamme = Riflet6},
+    {.Bredde = 12,
+     .BandFarve = clSilver,
+     .MarkFarve = clBlack,
+     .Ramme = {.Art = rtInd, .Bredde = 1},
+     .KnabberRamme = {.Farve = clGray}},
+    {.Bredde = 14,
+     .BandFarve = clSilver,
+     .Ramme = {.Art = rtIngen, .Bredde = 1, .Farve = clBtnShadow},
+     .KnabRamme = Gennemsigtig,
+     .KnabberRamme = Gennemsigtig},
+    {.Bredde = 24,
+     .MinKnabHojde = 12,
+     .MedMark = false,
+     .Ramme = {.Art = rtUd, .Bredde = 4, .Dybde = 1, .Farve = clBtnFace},
+     .KnabRamme = Riflet4,
+     .KnabberRamme = Riflet6},
+}};
 
 }  // namespace
 
@@ -94,60 +152,16 @@ void TRulBar::SetRulBarType(TRulBarType v) {
   if (v == rbSelvDef) return;
 
   StandardUdseende();
-  const auto begge = [this](auto saet) {
-    saet(FKnabRamme);
-    saet(FKnabberRamme);
-  };
-  switch (v) {
-    case rbType2:
-      FBredde = 12;
-      FMinKnabHojde = 12;
-      FBandFarve = clSilver;
-      begge([](TXRamme* r) {
-        r->SetArt(rtIngen);
-        r->SetFarve(clGray);
-      });
-      break;
-    case rbType3:
-      FMinKnabHojde = 8;
-      FReaktion = rtUd;
-      begge([](TXRamme* r) { SaetRamme(r, rtInd, 2, 1, 0); });
-      break;
-    case rbType4:
-    case rbType7:
-      if (v == rbType4) {
-        FBredde = 18;
-      } else {
-        FBredde = 24;
-        SaetRamme(FRamme, rtUd, 4, 1, 0);
-        FRamme->SetFarve(clBtnFace);
-      }
-      FMinKnabHojde = 12;
-      FMedMark = false;
-      SaetRamme(FKnabRamme, rtRiflet, 4, 1, 1);
-      SaetRamme(FKnabberRamme, rtRiflet, 6, 1, 1);
-      begge([](TXRamme* r) { r->SetFarve(clGray); });
-      break;
-    case rbType5:
-      FBredde = 12;
-      FBandFarve = clSilver;
-      FMarkFarve = clBlack;
-      FRamme->SetBredde(1);
-      FKnabberRamme->SetFarve(clGray);
-      break;
-    case rbType6:
-      FBredde = 14;
-      FBandFarve = clSilver;
-      FRamme->SetArt(rtIngen);
-      FRamme->SetBredde(1);
-      FRamme->SetFarve(clBtnShadow);
-      begge([](TXRamme* r) {
-        r->SetArt(rtIngen);
-        r->SetFarve(clGray);
-      });
-      break;
-    default: break;
-  }
+  const TRulBarForvalg& forvalg = RulBarForvalg[std::size_t(v) - std::size_t(rbType1)];
+  FBredde = forvalg.Bredde.value_or(FBredde);
+  FMinKnabHojde = forvalg.MinKnabHojde.value_or(FMinKnabHojde);
+  FBandFarve = forvalg.BandFarve.value_or(FBandFarve);
+  FReaktion = forvalg.Reaktion.value_or(FReaktion);
+  FMedMark = forvalg.MedMark.value_or(FMedMark);
+  FMarkFarve = forvalg.MarkFarve.value_or(FMarkFarve);
+  SaetRamme(FRamme, forvalg.Ramme);
+  SaetRamme(FKnabRamme, forvalg.KnabRamme);
+  SaetRamme(FKnabberRamme, forvalg.KnabberRamme);
   Aendret();
 }
 

@@ -3,8 +3,12 @@
 // The enumeration lives in a namespace Qt knows, so forms store it by name
 // (Align = alTop); its values are also brought into the global namespace.
 
+#include "platform/Typer.h"
+
 #include <QObject>
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 namespace Plads {
 Q_NAMESPACE
@@ -38,3 +42,20 @@ struct TMargins {
 
   friend bool operator==(const TMargins&, const TMargins&) = default;
 };
+
+// An aligned control as the alignment sees it: its alignment, the margins it
+// keeps (zero without AlignWithMargins) and where it is now.
+struct TJusteret {
+  TAlign align = alNone;
+  TMargins margener{0, 0, 0, 0};
+  QRect geometri;
+};
+
+// Where aligned controls go in the area R (Right and Bottom outside): first
+// the alTop controls from the top down in the order of their tops, then
+// alBottom from the bottom up, alLeft, alRight, and alClient in what is
+// left; controls of one alignment keep the order of their places, ties in
+// the order given. Controls keep their height (top, bottom) or width (left,
+// right); sizes never go below zero and no edge overflows. The result has
+// one rectangle per control, in the order given.
+std::vector<QRect> Juster(const std::vector<TJusteret>& kontroller, TRect R);

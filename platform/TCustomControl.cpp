@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace {
@@ -142,55 +141,15 @@ bool TCustomControl::event(QEvent* event) {
 
 void TCustomControl::JusterBoern(QWidget* forael, TRect R) {
   std::vector<TCustomControl*> boern;
+  std::vector<TJusteret> justerede;
   for (QObject* o : forael->children()) {
     auto* c = qobject_cast<TCustomControl*>(o);
-    if (c && c->FAlign != alNone && c->Visible()) boern.push_back(c);
+    if (!c || c->FAlign == alNone || !c->Visible()) continue;
+    boern.push_back(c);
+    justerede.push_back({c->FAlign, c->FAlignWithMargins ? c->FMargins : TMargins{0, 0, 0, 0}, c->geometry()});
   }
-  const auto klem = [](long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
-  const auto placer = [&](TCustomControl* c, long long x, long long y, long long w, long long h) {
-    c->Placer(QRect(klem(x), klem(y), klem(std::max(w, 0LL)), klem(std::max(h, 0LL))));
-  };
-  long long venstre = R.Left, top = R.Top, hojre = R.Right, bund = R.Bottom;
-  for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-    std::vector<TCustomControl*> disse;
-    for (TCustomControl* c : boern)
-      if (c->FAlign == align) disse.push_back(c);
-    // Controls of one alignment keep the order of their places (the first
-    // from the edge first), ties in the order they were created.
-    std::stable_sort(disse.begin(), disse.end(), [align](const TCustomControl* a, const TCustomControl* b) {
-      switch (align) {
-        case alTop: return a->y() < b->y();
-        case alBottom: return a->geometry().bottom() > b->geometry().bottom();
-        case alLeft: return a->x() < b->x();
-        case alRight: return a->geometry().right() > b->geometry().right();
-        default: return false;
-      }
-    });
-    for (TCustomControl* c : disse) {
-      const TMargins m = c->FAlignWithMargins ? c->FMargins : TMargins{0, 0, 0, 0};
-      const long long w = c->width(), h = c->height();
-      const long long bredde = hojre - venstre - m.Left - m.Right, hojde = bund - top - m.Top - m.Bottom;
-      switch (align) {
-        case alTop:
-          placer(c, venstre + m.Left, top + m.Top, bredde, h);
-          top += m.Top + h + m.Bottom;
-          break;
-        case alBottom:
-          placer(c, venstre + m.Left, bund - m.Bottom - h, bredde, h);
-          bund -= m.Top + h + m.Bottom;
-          break;
-        case alLeft:
-          placer(c, venstre + m.Left, top + m.Top, w, hojde);
-          venstre += m.Left + w + m.Right;
-          break;
-        case alRight:
-          placer(c, hojre - m.Right - w, top + m.Top, w, hojde);
-          hojre -= m.Left + w + m.Right;
-          break;
-        default: placer(c, venstre + m.Left, top + m.Top, bredde, hojde); break;
-      }
-    }
-  }
+  const std::vector<QRect> pladser = Juster(justerede, R);
+  for (std::size_t n = 0; n < boern.size(); ++n) boern[n]->Placer(pladser[n]);
 }
 
 void TCustomControl::FoelgStoerrelse() {
