@@ -358,14 +358,12 @@ void TRulBar::MusMove(int X, int Y) {
   const int v = Klem(static_cast<long long>(Lodret() ? Y : X) - G.Hojde / 2);
   if (v == G.Pos) return;
   G.Pos = v;
-  if (v < G.Min) {
-    G.FPos = 0;
+  if (v < G.Min || v > G.Max) {
+    G.FPos = v < G.Min ? 0 : G.AntalPos;
     OpdaterPos(true);
-    return;
-  }
-  if (v > G.Max) {
-    G.FPos = G.AntalPos;
-    OpdaterPos(true);
+    // Already at that step, OpdaterPos draws nothing, and the knob would stay
+    // where the pointer last held it, a few pixels off its step.
+    MakeKnab();
     return;
   }
   OpdaterPos(false);
@@ -394,10 +392,10 @@ void TRulBar::MusUp(int, int) {
   }
   MusNede = false;
   if (MusOpNede) {
-    MakeKnabber(1, G.OpR);
+    if (Canvas) MakeKnabber(1, G.OpR);
     MusOpNede = false;
   } else if (MusNedNede) {
-    MakeKnabber(2, G.NedR);
+    if (Canvas) MakeKnabber(2, G.NedR);
     MusNedNede = false;
   }
 }

@@ -235,6 +235,32 @@ TEST_F(RulBarTest, DraggingNeverStepsPastTheEndOfTheRange) {
   EXPECT_EQ(G().FPos, 104);
 }
 
+TEST_F(RulBarTest, DraggingPastAnEndDrawsTheKnobAtItsStepAtOnce) {
+  // The knob is first dragged a few pixels off the end step, less than a
+  // step, then past the end: it must land back on the step it never left.
+  struct Traek {
+    int position, greb, lidt, forbi;
+  };
+  const auto Spor = [](const QImage& b) {
+    return Tegning(b, QRect(184, 16, 16, 68), {{ColorToRGB(clBtnHighlight), 'L'}, {ColorToRGB(clBtnShadow), 'S'},
+                                               {ColorToRGB(clBtnFace), '.'}, {qRgb(224, 224, 224), ' '}});
+  };
+  for (const Traek& t : {Traek{0, 20, 27, 0}, Traek{4, 75, 73, 99}}) {
+    SCOPED_TRACE(t.position);
+    Eksempel(4, t.position);
+    bar.Paint();
+    const QImage foer = billede;
+    bar.MusDown(190, t.greb);
+    bar.MusMove(190, t.lidt);
+    ASSERT_NE(billede, foer) << "the knob follows the pointer";
+    bar.MusMove(190, t.forbi);
+    EXPECT_EQ(Spor(billede), Spor(foer));
+    EXPECT_EQ(G().Pos, t.position == 0 ? G().Min : G().Max);
+    EXPECT_TRUE(intervaller.empty()) << "the step did not change";
+    bar.MusUp(190, t.forbi);
+  }
+}
+
 struct Forvalg {
   TRulBarType type;
   int bredde, minKnab;
