@@ -62,6 +62,7 @@ void TFelter::SetAntalIalt(int v) {
 
 void TFelter::SlipRulBar() {
   if (!FRulBar) return;
+  FRulBar->GlemCanvas(Canvas());
   if (const auto* f = FRulBar->OnChange.target<RulForbindelse>(); f && f->felter == this) FRulBar->OnChange = nullptr;
   if (const auto* f = FRulBar->OnInterval.target<RulForbindelse>(); f && f->felter == this) FRulBar->OnInterval = nullptr;
 }

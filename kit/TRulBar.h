@@ -9,7 +9,8 @@
 //
 // The host calls BeregnDim whenever its layout changes (it remembers the
 // canvas and computes every rectangle; Geometri() shows them) and Paint
-// whenever it paints; mouse events it forwards in the same coordinates.
+// whenever it paints; mouse events it forwards in the same coordinates. A
+// host that lets go of the bar, or goes, takes its canvas back (GlemCanvas).
 // Rectangles are inclusive on all sides as the frame painter draws them,
 // except the track (Rekt), which is kept in the form used to fill it.
 // Pixels per step (Interval) are a double; every product or quotient with it
@@ -75,6 +76,11 @@ class TRulBar : public TComponent {
   // Lays the bar out along the right or bottom edge of R for positions
   // 0 … RulAntal on the canvas Can, which it keeps for drawing. Draws nothing.
   void BeregnDim(TCanvas& Can, TRect R, int RulAntal);
+  // Forgets the canvas if it is Can: its host lets go of the bar or goes.
+  // Until the next BeregnDim the bar then draws nothing.
+  void GlemCanvas(const TCanvas& Can) {
+    if (Canvas == &Can) Canvas = nullptr;
+  }
   void Paint();
   // Moves to PosNr and redraws the knob, without OnInterval.
   void MakePosition(int PosNr);

@@ -371,6 +371,44 @@ TEST(Felter, AGridLetsGoOfAScrollBarItNoLongerUses) {
   anden.Repaint();
 }
 
+// Under AddressSanitizer a bar that still drew on the canvas of a grid that
+// is gone stops the test with a use-after-free.
+TEST(Felter, AScrollBarOutlivingItsGridDrawsNoMoreOnItsCanvas) {
+  TRulBar bar;
+  bar.SetMedTimer(true);
+  for (const bool sluppet : {false, true}) {
+    SCOPED_TRACE(sluppet ? "let go first" : "destroyed holding it");
+    {
+      TFelter felter;
+      felter.SetBounds(0, 0, 100, 100);
+      felter.SetAntalVandret(1);
+      felter.SetAntalLodret(4);
+      felter.SetAntalFelter(4);
+      felter.SetAntalIalt(12);
+      felter.SetRulBar(&bar);
+      felter.Repaint();
+      ASSERT_EQ(bar.Geometri().AntalPos, 8);
+      bar.MusDown(90, 95);  // the lower end button, held
+      if (sluppet) felter.SetRulBar(nullptr);
+    }
+    bar.Paint();
+    bar.MakePosition(3);
+    bar.RbTid()->OnTimer(bar.RbTid());
+    bar.MusUp(90, 95);
+    bar.MusDown(90, 5);
+    bar.MusDown(90, 50);
+    bar.MusMove(90, 60);
+    bar.MusUp(90, 60);
+  }
+  // A new host's canvas is drawn on as before.
+  QImage billede(100, 100, QImage::Format_RGB32);
+  billede.fill(Qt::white);
+  TCanvas can(&billede);
+  bar.BeregnDim(can, Rect(0, 0, 100, 100), 8);
+  bar.Paint();
+  EXPECT_EQ(billede.pixel(90, 95), ColorToRGB(clBtnFace));
+}
+
 TEST(Felter, AssigningAFieldFrameCopiesItAndAnOutlineEndsBrugOmrids) {
   TFelter felter;
   EXPECT_TRUE(felter.AutoDim());
