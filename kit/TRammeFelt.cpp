@@ -22,8 +22,10 @@ void TRammeFelt::SetGrundBitmap(TBitmap* v) {
 }
 
 void TRammeFelt::GrundRammeAendret() {
-  Realign();
+  // Cleared first, so that the children move into the new area now rather
+  // than at the next resize.
   FCompoBeregnet = false;
+  Realign();
   Invalidate();
 }
 
@@ -39,6 +41,7 @@ void TRammeFelt::BeregnRekt() {
   FCompoRekt = BeregnCompoRekt();
   FIndreRekt = TRect{Klem(b), Klem(b), Klem(Width() - b), Klem(Height() - b)};
   FGrundRekt = TRect{0, 0, Width() - 1, Height() - 1};
+  FRektKendt = true;
   // There is no form designer here, so only TilpasAlign keeps them fresh.
   FCompoBeregnet = !FGrundRamme->TilpasAlign();
 }
@@ -46,7 +49,7 @@ void TRammeFelt::BeregnRekt() {
 void TRammeFelt::AdjustClientRect(TRect& Rect) {
   if (FCompoBeregnet) {
     Rect = FCompoRekt;
-  } else if (FGrundRamme->NytClientRekt()) {
+  } else if (FGrundRamme->NytClientRekt() || FRektKendt) {
     Rect = BeregnCompoRekt();
   } else {
     const long long b = FGrundRamme->Bredde();

@@ -10,9 +10,10 @@
 // with b the frame's Bredde and W × H the control's size. They are worked out
 // at the first paint after the frame changed (CompoBeregnet), not when the
 // control is only resized; with the frame's TilpasAlign on at every paint.
-// Aligned children are placed in CompoRekt once it is known; before that in
-// a freshly worked out CompoRekt when the frame's NytClientRekt is on, else
-// in the control less b on every side.
+// Aligned children are placed in CompoRekt: the cached one while it is
+// valid, else one worked out afresh, so a change of the frame moves them at
+// once. Only before the first paint, with the frame's NytClientRekt off, do
+// they go in the control less b on every side.
 //
 // The frame and the picture are owned; assigning either copies its settings.
 // A change of the frame realigns the children and repaints; the control
@@ -56,4 +57,5 @@ class TRammeFelt : public TGrundFelt {
 
   TXCompoRamme* FGrundRamme;
   TBitmap* FGrundBitmap;
+  bool FRektKendt = false;  // the rectangles have been worked out once
 };

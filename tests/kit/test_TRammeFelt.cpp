@@ -92,6 +92,25 @@ TEST(RammeFelt, AlignedChildrenGoInsideTheRingsOrTheContentArea) {
   EXPECT_EQ(barn->geometry(), QRect(5, 1, 53, 61)) << "once painted, the cached CompoRekt";
 }
 
+TEST(RammeFelt, AChangeOfTheFrameMovesAlignedChildrenIntoTheNewAreaAtOnce) {
+  TRammeFelt felt;
+  felt.GrundRamme()->SetAfstandLodret(4);
+  auto* barn = new TCustomControl(&felt);
+  barn->SetAlign(alClient);
+  felt.Repaint();
+  felt.SetBounds(0, 0, 64, 80);
+  ASSERT_EQ(barn->geometry(), QRect(5, 1, 53, 61)) << "the cached CompoRekt (5, 1, 58, 62)";
+
+  felt.GrundRamme()->SetAfstandLodret(8);
+  EXPECT_EQ(barn->geometry(), QRect(9, 1, 45, 77)) << "CompoRekt (9, 1, 54, 78)";
+  felt.GrundRamme()->SetBredde(3);
+  EXPECT_EQ(barn->geometry(), QRect(11, 3, 41, 73)) << "CompoRekt (11, 3, 52, 76)";
+  felt.Repaint();
+  EXPECT_EQ(felt.CompoRekt(), Rect(11, 3, 52, 76)) << "where the next paint puts the content";
+  felt.SetBounds(0, 0, 64, 90);
+  EXPECT_EQ(barn->geometry(), QRect(11, 3, 41, 73));
+}
+
 TEST(RammeFelt, PaintsItsFrameAndStretchesItsPictureInsideTheRings) {
   TRammeFelt felt;
   felt.SetBounds(0, 0, 8, 6);
