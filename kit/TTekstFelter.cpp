@@ -48,8 +48,7 @@ void TTekstFelter::TekstFelt(int Nr, const QString& S) {
   if (!CompoMade() || Nr < StartNr() || Nr > SlutNr()) return;
   const int i = Nr - StartNr();
   if (!ErFelt(i)) return;
-  const TFelt& f = Felt()[std::size_t(i)];
-  FeltRamme()->MakeRamme(Canvas(), f.YR);
+  TegnFelt(i);
   TegnBitmap(i);
   TegnTekst(i);
 }

@@ -34,7 +34,8 @@ class TTekstFelter : public TBitmapFelter {
   // Stores without drawing: before the first layout appended at the end,
   // afterwards as entry TotalNr.
   void Tekst(int TotalNr, const QString& S);
-  // Stores S as entry Nr and redraws the field showing it, if one does.
+  // Stores S as entry Nr and redraws the field showing it, if one does, in
+  // its state as a paint draws it.
   void TekstFelt(int Nr, const QString& S);
   // The widest text and the text height in Font; 0 for an empty list.
   int TekstBredde();

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -125,6 +127,51 @@ TEST_F(Panel, AStoredTextShowsAtOnceInTheFieldThatShowsIt) {
   EXPECT_EQ(skrift.Log.size(), 1u) << "items not shown are only stored";
   EXPECT_EQ(info.TekstListe()[1], QStringLiteral("T"));
 }
+
+// A field in some state, and how the grid is set to paint it.
+struct FeltTilstand {
+  const char* navn;
+  bool rektangler;  // RulFunktion: plain rectangles
+  void (*saet)(TTekstInfo&);
+};
+
+void PrintTo(const FeltTilstand& t, std::ostream* os) { *os << t.navn; }
+
+const FeltTilstand FeltTilstande[] = {
+    {"Aktiv", false, [](TTekstInfo& i) { i.InitAktiv(1); }},
+    {"Over", false, [](TTekstInfo& i) { i.InitOver(1); }},
+    {"OverAktiv", false, [](TTekstInfo& i) { i.Felt()[1].FSit = FeltSit::OverAktiv; }},
+    {"Inaktiv", false, [](TTekstInfo& i) { i.EnabledAll(false); }},
+    {"AktivRektangel", true, [](TTekstInfo& i) { i.InitAktiv(1); }},
+    {"InaktivRektangel", true, [](TTekstInfo& i) { i.EnabledAll(false); }},
+};
+
+class TekstFeltTilstand : public Panel, public testing::WithParamInterface<FeltTilstand> {};
+
+TEST_P(TekstFeltTilstand, AStoredTextRedrawsItsFieldAsAPaintDrawsIt) {
+  info.FeltRamme()->SetBredde(2);
+  info.FeltRamme()->SetAfstandVandret(1);  // frames inclusive of Bottom would share a row
+  info.FeltRamme()->SetAktivFarve(clRed);
+  info.FeltRamme()->SetOverFarve(clGray);
+  info.SetReaktion(rtInd);
+  info.SetOverReaktion(rtUd);
+  info.SetBrugAktivFarve(true);
+  info.SetBrugOverFarve(true);
+  info.SetRulFunktion(GetParam().rektangler);
+  info.SetAntalLodret(3);
+  info.SetAntalFelter(3);
+  info.SetTekstListe({"0", "1", "2"});
+  info.Repaint();
+  GetParam().saet(info);
+  info.Repaint();
+  info.TekstFelt(1, QStringLiteral("Ny"));
+  const QImage iStedet = info.Billede();
+  info.Repaint();
+  EXPECT_EQ(iStedet, info.Billede());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, TekstFeltTilstand, testing::ValuesIn(FeltTilstande),
+                         [](const auto& i) { return std::string(i.param.navn); });
 
 TEST_F(Panel, APageChangeRepaintsTheFieldsInPlace) {
   info.SetAntalLodret(3);
