@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +96,116 @@ void GemAtomisk(const QString& filnavn, QByteArrayView data) {
   }
   errno = 0;
   if (!fil.commit()) throw fejl();
+}
+
+}  // namespace Filer
+
+namespace {
+
+// A name beside filnavn that no file has yet: filnavn.XXXXXX.
+QString LedigtNavn(const QString& filnavn) {
+  static constexpr char Tegn[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QString navn = filnavn + QLatin1Char('.');
+  for (int i = 0; i < 6; ++i) navn += QLatin1Char(Tegn[QRandomGenerator::global()->bounded(int(sizeof Tegn) - 1)]);
+  return navn;
+}
+
+EFejl GemFejl(const QString& filnavn, int fejlnr, const QFileDevice& fil) {
+  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), Aarsag(fejlnr, fil)));
+}
+
+// A file written in full under a free name beside its target and synced to
+// the disk; removed again unless it has been put in place.
+class Midlertidig {
+ public:
+  Midlertidig(const QString& filnavn, QByteArrayView data) {
+    QFile fil;
+    for (int forsoeg = 0; !fil.isOpen(); ++forsoeg) {
+      fil.setFileName(LedigtNavn(filnavn));
+      errno = 0;
+      if (!fil.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) && (errno != EEXIST || forsoeg == 100))
+        throw GemFejl(filnavn, errno, fil);
+    }
+    FNavn = fil.fileName();
+    const auto fejl = [&] {
+      const EFejl f = GemFejl(filnavn, errno, fil);
+      fil.close();
+      QFile::remove(FNavn);
+      return f;
+    };
+    for (qsizetype skrevet = 0; skrevet < data.size();) {
+      errno = 0;
+      const qint64 n = fil.write(data.data() + skrevet, data.size() - skrevet);
+      if (n <= 0) throw fejl();
+      skrevet += qsizetype(n);
+    }
+    if (::fsync(fil.handle()) != 0) throw fejl();
+  }
+  ~Midlertidig() {
+    if (!FNavn.isEmpty()) QFile::remove(FNavn);
+  }
+  Midlertidig(const Midlertidig&) = delete;
+  Midlertidig& operator=(const Midlertidig&) = delete;
+
+  // Renames the file over filnavn; false with errno set when that fails.
+  bool Placer(const QString& filnavn) {
+    errno = 0;
+    if (::rename(QFile::encodeName(FNavn).constData(), QFile::encodeName(filnavn).constData()) != 0) return false;
+    FNavn.clear();
+    return true;
+  }
+
+ private:
+  QString FNavn;
+};
+
+// Syncs the folder, so that a rename in it is on the disk.
+bool SynkMappe(const QString& mappe) {
+  const int fd = ::open(QFile::encodeName(mappe).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synket = ::fsync(fd) == 0;
+  const int fejlnr = errno;
+  ::close(fd);
+  errno = fejlnr;
+  return synket;
+}
+
+}  // namespace
+
+namespace Filer {
+
+void GemAtomiskPar(const QString& foerste, QByteArrayView foersteData, const QString& anden, QByteArrayView andenData) {
+  Midlertidig ny1(foerste, foersteData);
+  Midlertidig ny2(anden, andenData);
+  const QFile fil1(foerste), fil2(anden);
+
+  // A second name for the old first file (where the file system allows
+  // one), to bring it back by.
+  const QByteArray navn1 = QFile::encodeName(foerste);
+  QByteArray gammel;
+  for (int forsoeg = 0; forsoeg < 100 && gammel.isEmpty(); ++forsoeg) {
+    const QByteArray navn = QFile::encodeName(LedigtNavn(foerste));
+    if (::link(navn1.constData(), navn.constData()) == 0) gammel = navn;
+    else if (errno != EEXIST) break;
+  }
+  const bool fandtes = !gammel.isEmpty() || QFileInfo::exists(foerste);
+
+  if (!ny1.Placer(foerste)) {
+    const int fejlnr = errno;
+    if (!gammel.isEmpty()) ::unlink(gammel.constData());
+    throw GemFejl(foerste, fejlnr, fil1);
+  }
+  if (!ny2.Placer(anden)) {
+    const int fejlnr = errno;
+    if (!gammel.isEmpty()) ::rename(gammel.constData(), navn1.constData());
+    else if (!fandtes) ::unlink(navn1.constData());
+    throw GemFejl(anden, fejlnr, fil2);
+  }
+  if (!gammel.isEmpty()) ::unlink(gammel.constData());
+
+  const QString mappe1 = QFileInfo(foerste).absolutePath(), mappe2 = QFileInfo(anden).absolutePath();
+  if (!SynkMappe(mappe1)) throw GemFejl(foerste, errno, fil1);
+  if (mappe2 != mappe1 && !SynkMappe(mappe2)) throw GemFejl(anden, errno, fil2);
 }
 
 }  // namespace Filer

@@ -25,4 +25,10 @@ QByteArray Laes(const QString& filnavn, qint64 maks = qint64(1) << 30);
 // existing file as it was and no temporary file behind.
 void GemAtomisk(const QString& filnavn, QByteArrayView data);
 
+// Two files that belong together (a picture strip and its count): both are
+// written in full and synced under temporary names before either is put in
+// place, the first one first. If the second cannot be put in place, the
+// first file is brought back as it was, so a failure leaves the old pair.
+void GemAtomiskPar(const QString& foerste, QByteArrayView foersteData, const QString& anden, QByteArrayView andenData);
+
 }  // namespace Filer

@@ -46,6 +46,31 @@ TEST(FilerTest, FailuresNameTheFileAndTheCauseInDanish) {
   EXPECT_EQ(Filer::Laes(stor, 100).size(), 100);
 }
 
+TEST(FilerTest, APairIsSavedWholeOrTheOldPairStays) {
+  QTemporaryDir mappe;
+  const QString a = mappe.filePath(QStringLiteral("a.bmp")), b = mappe.filePath(QStringLiteral("a.ant"));
+  Filer::GemAtomiskPar(a, "A1", b, "B1");
+  EXPECT_EQ(Filer::Laes(a), QByteArray("A1"));
+  EXPECT_EQ(Filer::Laes(b), QByteArray("B1"));
+  Filer::GemAtomiskPar(a, "A2", b, "B2");
+  EXPECT_EQ(Filer::Laes(a), QByteArray("A2"));
+  EXPECT_EQ(Filer::Laes(b), QByteArray("B2"));
+
+  // The second name taken by a folder: the first file, already in place, is
+  // brought back.
+  const QString c = mappe.filePath(QStringLiteral("c.ant"));
+  ASSERT_TRUE(QDir().mkdir(c));
+  EXPECT_EQ(Fejl([&] { Filer::GemAtomiskPar(a, "A3", c, "C3"); }),
+            QStringLiteral("Filen \"%1\" kunne ikke gemmes: det er en mappe.").arg(c));
+  EXPECT_EQ(Filer::Laes(a), QByteArray("A2"));
+  const QString ny = mappe.filePath(QStringLiteral("ny.bmp"));
+  EXPECT_FALSE(Fejl([&] { Filer::GemAtomiskPar(ny, "N", c, "C3"); }).isEmpty());
+  EXPECT_FALSE(QFile::exists(ny)) << "a first file that was not there is not left behind";
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"a.ant", "a.bmp", "c.ant"}))
+      << "no temporary file left";
+}
+
 TEST(FilerTest, TextsFromFilesAreShownReadablyAndShort) {
   EXPECT_EQ(Filer::VistTekst("12\tx"), QStringLiteral("12?x"));
   EXPECT_EQ(Filer::VistTekst(std::string(50, '7')), QString(40, QLatin1Char('7')) + QStringLiteral("…"));
