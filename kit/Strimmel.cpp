@@ -2,6 +2,7 @@
 
 #include "platform/Bmp.h"
 #include "platform/EFejl.h"
+#include "platform/Filer.h"
 #include "platform/Jpeg.h"
 
 #include <QPainter>
@@ -30,10 +31,15 @@ QByteArray Kod(const QImage& strimmel, TFormat format, int jpgKvalitet) {
 void Indlaes(TImageList& liste, const QByteArray& data, TFormat format, int antal, const QString& navn) {
   const QImage strimmel = format == sfJpeg ? Jpeg::Laes(data, navn) : Bmp::Laes(data, navn);
   const int W = strimmel.width(), h = strimmel.height(), w = W / antal;
+  if (w == 0)
+    throw EFejl(QStringLiteral("Billedfilen \"%1\" er %2 punkter bred og kan ikke deles i de %3 billeder, "
+                               "som tællefilen angiver.")
+                    .arg(Filer::Vist(navn))
+                    .arg(W)
+                    .arg(antal));
   liste.SetHeight(h);
   liste.SetWidth(w);
   liste.Clear();
-  if (w == 0) return;
   for (int x = 0; x < W; x += w) {
     // The last piece of a strip that is not a multiple of the count lies
     // partly beyond it: that part stays white.

@@ -20,8 +20,9 @@ QImage Saml(const TImageList& liste);
 QByteArray Kod(const QImage& strimmel, TFormat format, int jpgKvalitet);
 // Decodes the strip file's bytes and makes the list's pictures of it: the
 // strip's height by width ÷ antal, cut from the left while there is strip
-// left; none when antal exceeds the width. navn names the file in messages;
-// antal must be 1 or more. The list is changed only when the bytes decode.
+// left. A strip narrower than antal pixels is an EFejl. navn names the file
+// in messages; antal must be 1 or more. The list is changed only when the
+// bytes decode into a strip that can be cut.
 void Indlaes(TImageList& liste, const QByteArray& data, TFormat format, int antal, const QString& navn);
 
 }  // namespace Strimmel

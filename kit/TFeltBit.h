@@ -16,8 +16,10 @@
 // Strip files are BMP, or JPEG exactly when the name ends in lower-case
 // "jpg". The count file is the name with its last three characters replaced
 // by "ant" (liste.bmp and liste.jpg: liste.ant; liste: liant) and holds one
-// little-endian 32-bit integer. Files are written to a temporary name and
-// renamed into place; a damaged file raises EFejl naming it.
+// little-endian 32-bit integer. GemListe writes strip and count under
+// temporary names and puts them in place only when both are complete, so a
+// failed save leaves the old pair; a strip named ….ant, which would be its
+// own count file, is refused. A damaged file raises EFejl naming it.
 
 #include "kit/KitTyper.h"
 #include "platform/TCanvas.h"
@@ -74,7 +76,8 @@ class TFeltBit : public TKitIndstilling {
   int GemListe(const QString& FNavn);
   // The count read from the count file; the list is filled from the strip
   // cut into pieces of strip width / count (one more, partly filled, when
-  // the width is not a multiple of it; none when the strip is narrower).
+  // the width is not a multiple of it). A strip narrower than the count is
+  // an error, and the list stays as it was.
   int HentListe(const QString& FNavn);
 
   TImageList* BitmapListe() const { return FBitmapListe; }

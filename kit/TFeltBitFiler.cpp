@@ -14,6 +14,21 @@ Strimmel::TFormat Format(const QString& FNavn) {
   return TFeltBit::GetExt(FNavn) == QLatin1String("jpg") ? Strimmel::sfJpeg : Strimmel::sfBmp;
 }
 
+QByteArray AntalBytes(int Antal) {
+  const auto v = std::uint32_t(Antal);
+  const char bytes[4] = {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
+  return QByteArray(bytes, 4);
+}
+
+// A strip named ….ant would be its own count file (on a disk that ignores
+// case also ….ANT).
+void TjekIkkeAntal(const QString& FNavn, const char* hvad) {
+  if (TFeltBit::GetExt(FNavn).compare(QLatin1String("ant"), Qt::CaseInsensitive) == 0)
+    throw EFejl(QStringLiteral("Billedlisten kan ikke %1 \"%2\": en billedfil, hvis navn ender på \"ant\", "
+                               "ville være sin egen tællefil. Vælg et andet navn.")
+                    .arg(QString::fromUtf8(hvad), Filer::Vist(FNavn)));
+}
+
 }  // namespace
 
 QString TFeltBit::GetExt(const QString& FNavn) { return FNavn.right(3); }
@@ -23,9 +38,7 @@ QString TFeltBit::AntalFilnavn(const QString& FNavn) {
 }
 
 void TFeltBit::GemAntal(int Antal, const QString& FNavn) const {
-  const auto v = std::uint32_t(Antal);
-  const char bytes[4] = {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
-  Filer::GemAtomisk(AntalFilnavn(FNavn), QByteArrayView(bytes, 4));
+  Filer::GemAtomisk(AntalFilnavn(FNavn), AntalBytes(Antal));
 }
 
 int TFeltBit::HentAntal(const QString& FNavn) const {
@@ -45,16 +58,17 @@ int TFeltBit::GemListe(const QString& FNavn) {
   if (!FBitmapListe) return 0;
   const int n = FBitmapListe->Count();
   if (n == 0) return 0;
-  // Made before anything is written, so that a list that cannot be encoded
-  // leaves both files as they were.
+  TjekIkkeAntal(FNavn, "gemmes som");
+  // Strip and count go in place together, so that a failure leaves the old
+  // pair: a new count beside an old strip would cut it wrong.
   const QByteArray data = Strimmel::Kod(Strimmel::Saml(*FBitmapListe), Format(FNavn), FJpgKvalitet);
-  GemAntal(n, FNavn);
-  Filer::GemAtomisk(FNavn, data);
+  Filer::GemAtomiskPar(FNavn, data, AntalFilnavn(FNavn), AntalBytes(n));
   return n;
 }
 
 int TFeltBit::HentListe(const QString& FNavn) {
   if (!FBitmapListe || !QFileInfo(FNavn).isFile()) return 0;
+  TjekIkkeAntal(FNavn, "hentes fra");
   const int n = HentAntal(FNavn);
   if (n == 0) return 0;
   if (n < 0)

@@ -144,11 +144,6 @@ TEST_F(StrimmelTest, AStripThatIsNoMultipleOfTheCountGivesOneMorePartlyFilledPic
   const QImage sidste = liste.Billede(3);
   EXPECT_EQ(sidste.pixel(0, 5), qRgb(0, 0, 255)) << "column 99 of the strip";
   EXPECT_EQ(sidste.pixel(1, 5), qRgb(255, 255, 255)) << "beyond the strip";
-
-  // A count larger than the width: pieces of no width, so no pictures.
-  bit.GemAntal(0x7FFFFFFF, Sti("hundrede.bmp"));
-  EXPECT_EQ(bit.HentListe(Sti("hundrede.bmp")), 0x7FFFFFFF);
-  EXPECT_EQ(liste.Count(), 0);
 }
 
 TEST_F(StrimmelTest, NothingToLoadOrSaveLeavesListAndFilesAlone) {
@@ -191,6 +186,63 @@ TEST_F(StrimmelTest, AFailedSaveIsReportedAndAListThatCannotBeSavedWritesNothing
   EXPECT_EQ(Laes(Sti("gammel.bmp")), QByteArray("gammel"));
   EXPECT_EQ(Laes(Sti("gammel.ant")), QByteArray::fromHex("01000000"));
   EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left behind";
+}
+
+// Where a save fails: the strip's or the count file's name taken by a folder.
+struct Blokeret {
+  const char* navn;
+  const char* mappe;
+};
+
+void PrintTo(const Blokeret& b, std::ostream* os) { *os << b.navn; }
+
+class BlokeretGem : public StrimmelTest, public testing::WithParamInterface<Blokeret> {};
+
+TEST_P(BlokeretGem, AFailedSaveLeavesTheOldStripAndCountAsTheyWere) {
+  Skriv(Sti("liste.bmp"), "gammel strimmel");
+  Skriv(Sti("liste.ant"), QByteArray::fromHex("01000000"));
+  const QString blokeret = Sti(GetParam().mappe);
+  QFile::remove(blokeret);
+  ASSERT_TRUE(QDir().mkdir(blokeret));
+  Fyld(liste, 3, 4, 4);
+  try {
+    bit.GemListe(Sti("liste.bmp"));
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    EXPECT_TRUE(fejl.Besked().contains(QStringLiteral("kunne ikke gemmes"))) << fejl.what();
+    EXPECT_TRUE(fejl.Besked().contains(QDir::toNativeSeparators(blokeret))) << fejl.what();
+  }
+  if (blokeret != Sti("liste.bmp")) {
+    EXPECT_EQ(Laes(Sti("liste.bmp")), QByteArray("gammel strimmel"));
+  }
+  if (blokeret != Sti("liste.ant")) {
+    EXPECT_EQ(Laes(Sti("liste.ant")), QByteArray::fromHex("01000000"));
+  }
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2)
+      << "no temporary file left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strimmel, BlokeretGem,
+                         testing::Values(Blokeret{"StripTaken", "liste.bmp"}, Blokeret{"CountTaken", "liste.ant"}),
+                         [](const auto& p) { return std::string(p.param.navn); });
+
+TEST_F(StrimmelTest, AStripNamedLikeItsCountFileIsRefusedBeforeAnythingIsWritten) {
+  Fyld(liste, 2, 4, 4);
+  for (const char* navn : {"liste.ant", "LISTE.Ant"}) {
+    SCOPED_TRACE(navn);
+    try {
+      bit.GemListe(Sti(navn));
+      ADD_FAILURE() << "no error";
+    } catch (const EFejl& fejl) {
+      EXPECT_TRUE(fejl.Besked().contains(QStringLiteral("sin egen tællefil"))) << fejl.what();
+      EXPECT_TRUE(fejl.Besked().contains(QDir::toNativeSeparators(Sti(navn)))) << fejl.what();
+    }
+  }
+  EXPECT_TRUE(QDir(mappe.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+  Skriv(Sti("gammel.ant"), QByteArray::fromHex("01000000"));
+  EXPECT_THROW(bit.HentListe(Sti("gammel.ant")), EFejl);
+  EXPECT_EQ(liste.Count(), 2);
 }
 
 // A damaged pair of files: the strip's bytes under a name and the count
@@ -279,6 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Skade{"ShortCountFile", "a.bmp", [] { return GodBmp(); }, QByteArray::fromHex("0300"), "er for kort"},
         Skade{"NegativeCount", "a.bmp", [] { return GodBmp(); }, QByteArray::fromHex("fdffffff"), "negativt"},
+        Skade{"CountOneMoreThanTheWidth", "a.bmp", [] { return GodBmp(30); }, QByteArray::fromHex("1f000000"),
+              "30 punkter bred og kan ikke deles i de 31 billeder"},
+        Skade{"LargestCount", "a.jpg", [] { return GodJpeg(); }, QByteArray::fromHex("ffffff7f"),
+              "kan ikke deles i de 2147483647 billeder"},
         Skade{"EmptyBmp", "a.bmp", [] { return QByteArray(); }, Tre, "ikke en BMP-fil"},
         Skade{"GarbageBmp", "a.bmp", [] { return QByteArray("Dette er ingen bitmap, bare tekst."); }, Tre,
               "ikke en BMP-fil"},
