@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -19,10 +20,19 @@ std::uint16_t U16(const QByteArray& d, qsizetype i) {
 }
 
 constexpr qsizetype FilHoved = 14;
-constexpr std::uint32_t BiRgb = 0, BiBitfields = 3;
+constexpr std::uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
 
-// Why the bytes cannot hold a picture Qt reads soundly; empty when they can.
-QString Tjek(const QByteArray& d) {
+// What the header says, as far as the checks and the decoding need it.
+struct Hoved {
+  long long bredde = 0, hojde = 0;
+  int bits = 0;
+  std::uint32_t komprimering = BiRgb;
+  qsizetype palet = 0, farver = 0;  // where the palette starts, how many colours it has
+  qsizetype data = 0, slut = 0;     // the pixel data: from, to
+};
+
+// Why the bytes cannot hold a picture read soundly; empty when they can.
+QString Tjek(const QByteArray& d, Hoved& h) {
   if (d.size() < FilHoved + 12 || d[0] != 'B' || d[1] != 'M') return QStringLiteral("filen er ikke en BMP-fil.");
   const std::uint32_t data = U32(d, 10);
   const std::uint32_t hoved = U32(d, 14);
@@ -30,42 +40,130 @@ QString Tjek(const QByteArray& d) {
     return QStringLiteral("BMP-hovedet har en ukendt størrelse (%1 byte).").arg(hoved);
   if (d.size() < FilHoved + qsizetype(hoved)) return QStringLiteral("filen slutter midt i BMP-hovedet.");
 
-  long long bredde, hojde;
-  std::uint16_t planer, bits;
-  std::uint32_t komprimering = BiRgb, farver = 0;
+  std::uint16_t planer;
+  std::uint32_t farver = 0, dataStoerrelse = 0;
+  bool nedefra = true;
   if (hoved == 12) {
-    bredde = U16(d, 18);
-    hojde = U16(d, 20);
+    h.bredde = U16(d, 18);
+    h.hojde = U16(d, 20);
     planer = U16(d, 22);
-    bits = U16(d, 24);
+    h.bits = U16(d, 24);
   } else {
-    bredde = std::int32_t(U32(d, 18));
-    hojde = std::int32_t(U32(d, 22));
+    h.bredde = std::int32_t(U32(d, 18));
+    h.hojde = std::int32_t(U32(d, 22));
     planer = U16(d, 26);
-    bits = U16(d, 28);
-    komprimering = U32(d, 30);
+    h.bits = U16(d, 28);
+    h.komprimering = U32(d, 30);
+    dataStoerrelse = U32(d, 34);
     farver = U32(d, 46);
   }
-  if (hojde < 0) hojde = -hojde;
-  if (bredde <= 0 || hojde == 0) return QStringLiteral("billedet har ingen punkter.");
+  if (h.hojde < 0) {
+    h.hojde = -h.hojde;
+    nedefra = false;
+  }
+  if (h.bredde <= 0 || h.hojde == 0) return QStringLiteral("billedet har ingen punkter.");
+  const int bits = h.bits;
   if (planer != 1 || (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
     return QStringLiteral("%1 bit pr. punkt kan ikke læses.").arg(bits);
-  if (komprimering != BiRgb && !(komprimering == BiBitfields && (bits == 16 || bits == 32)))
-    return QStringLiteral("billedet er komprimeret (type %1), og det kan ikke læses.").arg(komprimering);
-  if (bredde * hojde > Bmp::MaksPixels) return QStringLiteral("billedet er for stort (%1 × %2 punkter).").arg(bredde).arg(hojde);
+  const bool rle = (h.komprimering == BiRle8 && bits == 8) || (h.komprimering == BiRle4 && bits == 4);
+  if (h.komprimering != BiRgb && !rle && !(h.komprimering == BiBitfields && (bits == 16 || bits == 32)))
+    return QStringLiteral("billedet er komprimeret (type %1), og det kan ikke læses.").arg(h.komprimering);
+  if (rle && !nedefra) return QStringLiteral("et komprimeret billede skal ligge nedefra og op.");
+  if (h.bredde * h.hojde > Bmp::MaksPixels)
+    return QStringLiteral("billedet er for stort (%1 × %2 punkter).").arg(h.bredde).arg(h.hojde);
 
   // Colour masks after a 40-byte header, then the palette, all before the end.
-  long long slutHoved = FilHoved + hoved + (hoved == 40 && komprimering == BiBitfields ? 12 : 0);
+  h.palet = FilHoved + hoved + (hoved == 40 && h.komprimering == BiBitfields ? 12 : 0);
+  long long slutHoved = h.palet;
   if (bits <= 8) {
     const long long antal = farver ? farver : 1LL << bits;
     if (antal > (1LL << bits)) return QStringLiteral("paletten har for mange farver (%1).").arg(farver);
+    h.farver = qsizetype(antal);
     slutHoved += antal * (hoved == 12 ? 3 : 4);
   }
   if (slutHoved > d.size()) return QStringLiteral("filen slutter midt i BMP-hovedet.");
-  const long long raekke = (bredde * bits + 31) / 32 * 4;
-  if (data < FilHoved + hoved || data + raekke * hojde > d.size())
-    return QStringLiteral("filen er for kort til billedet på %1 × %2 punkter.").arg(bredde).arg(hojde);
+  if (data < FilHoved + hoved || data > d.size())
+    return QStringLiteral("filen er for kort til billedet på %1 × %2 punkter.").arg(h.bredde).arg(h.hojde);
+  h.data = data;
+  if (rle) {
+    // Compressed data says its own size, which must lie inside the file.
+    if (dataStoerrelse > d.size() - data)
+      return QStringLiteral("filen er for kort til sine %1 byte komprimerede billeddata.").arg(dataStoerrelse);
+    h.slut = dataStoerrelse ? data + dataStoerrelse : d.size();
+    return {};
+  }
+  const long long raekke = (h.bredde * bits + 31) / 32 * 4;
+  if (data + raekke * h.hojde > d.size())
+    return QStringLiteral("filen er for kort til billedet på %1 × %2 punkter.").arg(h.bredde).arg(h.hojde);
   return {};
+}
+
+// Decodes run-length data (RLE8, or RLE4 with two pixels to a byte) into
+// billede, bottom row first. Pixels the data skips (by a jump, or by ending
+// a row or the picture early) keep palette colour 0. Every run, jump and
+// literal is checked against the picture and the data's end; the reason for
+// the first that does not fit is returned, empty when all fit.
+QString AfkodRle(const QByteArray& d, const Hoved& h, QImage& billede) {
+  std::vector<QRgb> palet;
+  for (qsizetype i = 0; i < h.farver; ++i) {
+    const qsizetype p = h.palet + 4 * i;
+    palet.push_back(qRgb(std::uint8_t(d[p + 2]), std::uint8_t(d[p + 1]), std::uint8_t(d[p])));
+  }
+  billede = QImage(int(h.bredde), int(h.hojde), QImage::Format_RGB32);
+  if (billede.isNull()) return QStringLiteral("der er ikke hukommelse nok til billedet.");
+  billede.fill(palet[0]);
+
+  const auto byte = [&d](qsizetype i) { return std::uint8_t(d[i]); };
+  const bool fire = h.bits == 4;
+  long long x = 0, y = h.hojde - 1;  // y counts rows of billede, from the top
+  QString fejl;
+  // One pixel of colour k at (x, y), moving right.
+  const auto punkt = [&](unsigned k) {
+    if (y < 0) fejl = QStringLiteral("de komprimerede billeddata går ud over billedets top.");
+    else if (x >= h.bredde) fejl = QStringLiteral("en række i de komprimerede billeddata er bredere end billedet.");
+    else if (k >= palet.size()) fejl = QStringLiteral("farve %1 findes ikke i paletten.").arg(k);
+    else reinterpret_cast<QRgb*>(billede.scanLine(int(y)))[x++] = palet[k];
+    return fejl.isEmpty();
+  };
+  const QString forKort = QStringLiteral("de komprimerede billeddata slutter, før billedet er færdigt.");
+
+  for (qsizetype pos = h.data;;) {
+    if (h.slut - pos < 2) return forKort;
+    const unsigned n = byte(pos), v = byte(pos + 1);
+    pos += 2;
+    if (n > 0) {
+      // A run: one colour, or with four bits two colours in turn.
+      for (unsigned k = 0; k < n; ++k)
+        if (!punkt(fire ? (k % 2 == 0 ? v >> 4 : v & 15) : v)) return fejl;
+      continue;
+    }
+    switch (v) {
+      case 0:  // end of the row
+        x = 0;
+        --y;
+        break;
+      case 1:  // end of the picture
+        return {};
+      case 2: {  // a jump right and up
+        if (h.slut - pos < 2) return forKort;
+        x += byte(pos);
+        y -= byte(pos + 1);
+        pos += 2;
+        if (x > h.bredde) return QStringLiteral("et spring i de komprimerede billeddata går ud over billedets kant.");
+        break;
+      }
+      default: {  // v colours as they are, padded to an even number of bytes
+        const qsizetype bytes = fire ? (v + 1) / 2 : v;
+        if (h.slut - pos < bytes + bytes % 2) return forKort;
+        for (unsigned k = 0; k < v; ++k) {
+          const unsigned b = byte(pos + (fire ? k / 2 : k));
+          if (!punkt(fire ? (k % 2 == 0 ? b >> 4 : b & 15) : b)) return fejl;
+        }
+        pos += bytes + bytes % 2;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -73,9 +171,13 @@ QString Tjek(const QByteArray& d) {
 namespace Bmp {
 
 QImage Laes(const QByteArray& data, const QString& navn) {
-  QString hvorfor = Tjek(data);
+  Hoved h;
+  QString hvorfor = Tjek(data, h);
   QImage billede;
-  if (hvorfor.isEmpty()) {
+  if (hvorfor.isEmpty() && (h.komprimering == BiRle8 || h.komprimering == BiRle4)) {
+    // Decoded here: Qt's decoder trusts the data to fill the picture.
+    hvorfor = AfkodRle(data, h, billede);
+  } else if (hvorfor.isEmpty()) {
     billede = QImage::fromData(data, "BMP");
     if (billede.isNull()) hvorfor = QStringLiteral("billedet kan ikke læses.");
   }

@@ -1,11 +1,13 @@
 #pragma once
-// Windows bitmap (BMP) files through Qt's reader, after a check of their
-// headers against the file's size: Qt accepts a cut-off file and fills the
-// missing rows from uninitialised memory. Accepted are uncompressed pictures
-// of 1, 4, 8, 16, 24 or 32 bits per pixel (also with colour masks) with a
-// header of the Windows or OS/2 kinds Qt reads; anything else, a file too
-// short for its header's picture, or a picture larger than MaksPixels is an
-// EFejl naming the file.
+// Windows bitmap (BMP) files, after a check of their headers against the
+// file's size: Qt's reader accepts a cut-off file and fills the missing rows
+// from uninitialised memory. Accepted are uncompressed pictures of 1, 4, 8,
+// 16, 24 or 32 bits per pixel (also with colour masks) with a header of the
+// Windows or OS/2 kinds, read by Qt, and run-length compressed ones (RLE8,
+// RLE4), decoded here with every run checked against the picture and the
+// data. Anything else, a file too short for its header's picture or data,
+// damaged compressed data, or a picture larger than MaksPixels is an EFejl
+// naming the file.
 
 #include <QByteArray>
 #include <QImage>

@@ -355,14 +355,13 @@ INSTANTIATE_TEST_SUITE_P(
                 return d;
               },
               Tre, "for stort"},
-        Skade{"RunLengthBmp", "a.bmp",
+        Skade{"JpegInsideABmp", "a.bmp",
               [] {
                 QByteArray d = GodBmp();
-                d[28] = 8;
-                SaetU32(d, 30, 1);
+                SaetU32(d, 30, 4);
                 return d;
               },
-              Tre, "komprimeret"},
+              Tre, "komprimeret (type 4)"},
         Skade{"OddBitDepth", "a.bmp",
               [] {
                 QByteArray d = GodBmp();

@@ -11,6 +11,10 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ImageList, DrawsAPictureAsItIsOrBlendedHalfWithTheBlendColour) {
@@ -91,6 +95,123 @@ TEST(Bmp, ATopDownPictureIsReadTheRightWayUp) {
   d[23] = d[24] = d[25] = char(0xFF);
   EXPECT_EQ(Bmp::Laes(d, QStringLiteral("x.bmp")), b);
 }
+
+// A run-length compressed BMP (RLE8 with 8 bits, RLE4 with 4) of the given
+// palette and data; dataStoerrelse -1: the data's own size.
+QByteArray RleBmp(int bits, int bredde, int hojde, const std::vector<QRgb>& palet, const QByteArray& data,
+                  long long dataStoerrelse = -1) {
+  const auto u32 = [](QByteArray& d, quint32 v) {
+    for (int k = 0; k < 4; ++k) d += char(v >> (8 * k) & 0xFF);
+  };
+  const auto u16 = [](QByteArray& d, quint16 v) {
+    d += char(v & 0xFF);
+    d += char(v >> 8);
+  };
+  const quint32 start = 14 + 40 + 4 * quint32(palet.size());
+  QByteArray d("BM");
+  u32(d, start + quint32(data.size()));
+  u32(d, 0);
+  u32(d, start);
+  u32(d, 40);
+  u32(d, quint32(bredde));
+  u32(d, quint32(hojde));
+  u16(d, 1);
+  u16(d, quint16(bits));
+  u32(d, bits == 8 ? 1 : 2);
+  u32(d, quint32(dataStoerrelse < 0 ? data.size() : dataStoerrelse));
+  u32(d, 2835);
+  u32(d, 2835);
+  u32(d, quint32(palet.size()));
+  u32(d, 0);
+  for (const QRgb farve : palet) {
+    d += char(qBlue(farve));
+    d += char(qGreen(farve));
+    d += char(qRed(farve));
+    d += '\0';
+  }
+  return d + data;
+}
+
+constexpr QRgb Sort = qRgb(0, 0, 0), Roed = qRgb(255, 0, 0), Groen = qRgb(0, 255, 0), Blaa = qRgb(0, 0, 255);
+
+QString Farver(const QImage& b) {
+  return Tegning(b, b.rect(), {{Sort, '.'}, {Roed, 'r'}, {Groen, 'g'}, {Blaa, 'b'}});
+}
+
+TEST(Bmp, ReadsRunLengthCompressedPicturesBottomRowFirst) {
+  // RLE8, bottom row first: three red and the row ended early; green, blue,
+  // green as they are (padded to an even length), then one blue; a jump one
+  // right, two blue and the end of the picture.
+  const QByteArray rle8 = QByteArray::fromHex("0301 0000"
+                                              "0003 020302 00 0103 0000"
+                                              "00020100 0203 0001");
+  EXPECT_EQ(Farver(Bmp::Laes(RleBmp(8, 4, 3, {Sort, Roed, Groen, Blaa}, rle8), QStringLiteral("x.bmp"))),
+            Linjer({".bb.",
+                    "gbgb",
+                    "rrr."}));
+  // RLE4: a run alternates the two colours of its byte; three colours as
+  // they are take two bytes.
+  const QByteArray rle4 = QByteArray::fromHex("0512 0000"
+                                              "0003 2120 0211 0001");
+  EXPECT_EQ(Farver(Bmp::Laes(RleBmp(4, 5, 2, {Sort, Roed, Groen}, rle4), QStringLiteral("x.bmp"))),
+            Linjer({"grgrr",
+                    "rgrgr"}));
+}
+
+// Compressed data that does not fit its picture or its file.
+struct RleSkade {
+  const char* navn;
+  QByteArray bmp;
+  const char* besked;
+};
+
+void PrintTo(const RleSkade& s, std::ostream* os) { *os << s.navn; }
+
+class RleSkader : public testing::TestWithParam<RleSkade> {};
+
+TEST_P(RleSkader, AreRefusedWithTheReason) {
+  try {
+    Bmp::Laes(GetParam().bmp, QStringLiteral("/tmp/x.bmp"));
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    EXPECT_TRUE(fejl.Besked().startsWith(QStringLiteral("Billedet i filen \"/tmp/x.bmp\" kan ikke læses som BMP: ")));
+    EXPECT_TRUE(fejl.Besked().contains(QString::fromUtf8(GetParam().besked))) << fejl.what();
+  }
+}
+
+const std::vector<QRgb> ToFarver = {Sort, Roed};
+
+INSTANTIATE_TEST_SUITE_P(
+    Bmp, RleSkader,
+    testing::Values(
+        RleSkade{"RunWiderThanTheRow", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0501 0001")), "bredere end billedet"},
+        RleSkade{"LiteralWiderThanTheRow", RleBmp(4, 2, 1, ToFarver, QByteArray::fromHex("0003 1010 0001")),
+                 "bredere end billedet"},
+        RleSkade{"PastTheTop", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0101 0000 0101 0001")), "billedets top"},
+        RleSkade{"JumpPastTheEdge", RleBmp(8, 4, 2, ToFarver, QByteArray::fromHex("0002 0500 0001")), "billedets kant"},
+        RleSkade{"ColourOutsideThePalette", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0202 0001")),
+                 "farve 2 findes ikke"},
+        RleSkade{"NoEndOfPicture", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0401 0000")), "slutter, før"},
+        RleSkade{"LiteralCutShort", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0004 0101")), "slutter, før"},
+        RleSkade{"JumpCutShort", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0002")), "slutter, før"},
+        RleSkade{"DataSizeBeyondTheFile", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0401 0001"), 5),
+                 "for kort til sine 5 byte"},
+        RleSkade{"DataSizeCutsTheData", RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0401 0001"), 2), "slutter, før"},
+        RleSkade{"TopDown",
+                 [] {
+                   QByteArray d = RleBmp(8, 4, 1, ToFarver, QByteArray::fromHex("0401 0001"));
+                   d[22] = d[23] = d[24] = d[25] = char(0xFF);
+                   return d;
+                 }(),
+                 "nedefra og op"},
+        RleSkade{"Rle8WithFourBits",
+                 [] {
+                   QByteArray d = RleBmp(4, 4, 1, ToFarver, QByteArray::fromHex("0401 0001"));
+                   d[30] = 1;
+                   return d;
+                 }(),
+                 "komprimeret (type 1)"}),
+    [](const auto& p) { return std::string(p.param.navn); });
 
 TEST(Jpeg, RoundTripsWithinTheLossOfItsQualityAndNamesTheFileOfAnError) {
   QImage b(40, 16, QImage::Format_RGB32);
