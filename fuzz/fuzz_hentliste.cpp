@@ -1,30 +1,21 @@
 // libFuzzer target: any bytes loaded as an image-list strip and its count
-// file (the layout is in TjekHentListe.h).
+// file, in memory (the layout is in TjekHentListe.h).
 
 #include "fuzz/TjekHentListe.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-QTemporaryDir* Mappe = nullptr;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QGuiApplication app(*argc, *argv);
-  static QTemporaryDir mappe;
-  Mappe = &mappe;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string fejl = TjekHentListe(std::string_view(reinterpret_cast<const char*>(data), size), Mappe->path());
+  const std::string fejl = TjekHentListe(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!fejl.empty()) {
     std::fprintf(stderr, "%s\n", fejl.c_str());
     std::abort();

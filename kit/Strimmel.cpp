@@ -6,6 +6,7 @@
 #include "platform/Jpeg.h"
 
 #include <QPainter>
+#include <cstdint>
 #include <algorithm>
 #include <climits>
 
@@ -28,6 +29,27 @@ QByteArray Kod(const QImage& strimmel, TFormat format, int jpgKvalitet) {
   return format == sfJpeg ? Jpeg::Skriv(strimmel, jpgKvalitet) : Bmp::Skriv(strimmel);
 }
 
+std::int32_t LaesAntal(const QByteArray& bytes, const QString& navn) {
+  if (bytes.size() < 4)
+    throw EFejl(QStringLiteral("Tællefilen \"%1\" er for kort: den har %2 byte, men et antal fylder 4.")
+                    .arg(Filer::Vist(navn))
+                    .arg(bytes.size()));
+  const auto b = [&bytes](int i) { return std::uint32_t(std::uint8_t(bytes[i])); };
+  return std::int32_t(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+}
+
+void TjekAntal(std::int32_t antal, const QString& navn) {
+  if (antal < 0)
+    throw EFejl(QStringLiteral("Tællefilen \"%1\" angiver %2 billeder; et antal kan ikke være negativt.")
+                    .arg(Filer::Vist(navn))
+                    .arg(antal));
+  if (antal > MaksBilleder)
+    throw EFejl(QStringLiteral("Tællefilen \"%1\" angiver %2 billeder; en billedliste kan højst have %3.")
+                    .arg(Filer::Vist(navn))
+                    .arg(antal)
+                    .arg(MaksBilleder));
+}
+
 void Indlaes(TImageList& liste, const QByteArray& data, TFormat format, int antal, const QString& navn) {
   const QImage strimmel = format == sfJpeg ? Jpeg::Laes(data, navn) : Bmp::Laes(data, navn);
   const int W = strimmel.width(), h = strimmel.height(), w = W / antal;
@@ -44,10 +66,13 @@ void Indlaes(TImageList& liste, const QByteArray& data, TFormat format, int anta
     // The last piece of a strip that is not a multiple of the count lies
     // partly beyond it: that part stays white.
     QImage stykke(w, h, QImage::Format_RGB32);
-    stykke.fill(Qt::white);
-    QPainter p(&stykke);
-    p.drawImage(0, 0, strimmel, x, 0, std::min(w, W - x), h);
-    p.end();
+    const int med = std::min(w, W - x);
+    for (int y = 0; y < h; ++y) {
+      auto* til = reinterpret_cast<QRgb*>(stykke.scanLine(y));
+      const auto* fra = reinterpret_cast<const QRgb*>(strimmel.constScanLine(y)) + x;
+      std::copy(fra, fra + med, til);
+      std::fill(til + med, til + w, qRgb(255, 255, 255));
+    }
     liste.Add(stykke);
   }
 }

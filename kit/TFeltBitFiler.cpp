@@ -45,13 +45,7 @@ int TFeltBit::HentAntal(const QString& FNavn) const {
   const QString navn = AntalFilnavn(FNavn);
   if (!QFileInfo(navn).isFile()) return 0;
   // Only the first four bytes count; anything after them is ignored.
-  const QByteArray bytes = Filer::Laes(navn, 1 << 20).left(4);
-  if (bytes.size() < 4)
-    throw EFejl(QStringLiteral("Tællefilen \"%1\" er for kort: den har %2 byte, men et antal fylder 4.")
-                    .arg(Filer::Vist(navn))
-                    .arg(bytes.size()));
-  const auto b = [&bytes](int i) { return std::uint32_t(std::uint8_t(bytes[i])); };
-  return int(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+  return Strimmel::LaesAntal(Filer::Laes(navn, 1 << 20).left(4), navn);
 }
 
 int TFeltBit::GemListe(const QString& FNavn) {
@@ -71,10 +65,7 @@ int TFeltBit::HentListe(const QString& FNavn) {
   TjekIkkeAntal(FNavn, "hentes fra");
   const int n = HentAntal(FNavn);
   if (n == 0) return 0;
-  if (n < 0)
-    throw EFejl(QStringLiteral("Tællefilen \"%1\" angiver %2 billeder; et antal kan ikke være negativt.")
-                    .arg(Filer::Vist(AntalFilnavn(FNavn)))
-                    .arg(n));
+  Strimmel::TjekAntal(n, AntalFilnavn(FNavn));
   // A sound strip file is at most its largest picture in 32 bits per pixel.
   const QByteArray data = Filer::Laes(FNavn, 4 * Bmp::MaksPixels + 4096);
   Strimmel::Indlaes(*FBitmapListe, data, Format(FNavn), n, FNavn);

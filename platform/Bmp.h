@@ -15,7 +15,11 @@
 
 namespace Bmp {
 
+#ifdef CELVARIA_SMAA_GRAENSER
+constexpr long long MaksPixels = 1LL << 18;  // fuzzing: each input quick and small
+#else
 constexpr long long MaksPixels = 1LL << 25;
+#endif
 
 // The picture in the bytes, as RGB32; navn names the file in messages.
 QImage Laes(const QByteArray& data, const QString& navn);

@@ -11,7 +11,11 @@
 
 namespace Jpeg {
 
+#ifdef CELVARIA_SMAA_GRAENSER
+constexpr long long MaksPixels = 1LL << 18;  // fuzzing: each input quick and small
+#else
 constexpr long long MaksPixels = 1LL << 25;
+#endif
 constexpr int MaksScan = 500;
 
 // The picture in the bytes, as RGB32; navn names the file in messages.

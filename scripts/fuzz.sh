@@ -23,7 +23,8 @@ sekunder=${1:-300}
 shift || true
 mkdir -p "build-fuzz/korpus-$maal"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# A strip may be decoded into up to 128 MB; the limit leaves room for that.
+# The fuzz build caps pictures at 2^18 pixels and lists at 1024 pictures, so
+# each input is quick; the limit leaves room for ASan's bookkeeping.
 exec "build-fuzz/fuzz/fuzz_$maal" -max_total_time="$sekunder" -max_len=4096 -rss_limit_mb=2560 \
   -dict="fuzz/$maal.dict" -artifact_prefix=build-fuzz/ "$@" \
   "build-fuzz/korpus-$maal" "fuzz/corpus/$maal"

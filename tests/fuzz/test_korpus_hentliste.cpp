@@ -5,7 +5,6 @@
 #include "tests/fuzz/Korpus.h"
 #include "fuzz/TjekHentListe.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,12 +12,11 @@
 namespace {
 
 TEST(FuzzKorpus, EveryCommittedStripKeepsTheLoadersPromises) {
-  QTemporaryDir mappe;
   std::set<THentUdfald> udfald;
   const auto filer = Inddata("hentliste");
   for (const auto& [navn, bytes] : filer) {
     THentUdfald u{};
-    EXPECT_EQ(TjekHentListe(std::string_view(bytes.constData(), std::size_t(bytes.size())), mappe.path(), &u), "")
+    EXPECT_EQ(TjekHentListe(std::string_view(bytes.constData(), std::size_t(bytes.size())), &u), "")
         << navn.toStdString();
     udfald.insert(u);
   }
