@@ -7,6 +7,9 @@
 // FeltBitmap.TimerNr round 0 … TimerSekvenser − 1. A timer, once assigned,
 // is owned by the grid, disabled until StartTimer and stopped by SlutTimer;
 // a timer replaced by another no longer reaches the grid.
+//
+// A form can set its fields and its pictures (FeltBitmap, with an image list
+// of the form as FeltBitmap.BitmapListe), so that it shows them without code.
 
 #include "kit/TFeltBit.h"
 #include "kit/TFelter.h"
@@ -16,6 +19,13 @@
 
 class TBitmapFelter : public TFelter {
   Q_OBJECT
+  Q_PROPERTY(int AntalVandret READ AntalVandret WRITE SetAntalVandret)
+  Q_PROPERTY(int AntalLodret READ AntalLodret WRITE SetAntalLodret)
+  Q_PROPERTY(int AntalFelter READ AntalFelter WRITE SetAntalFelter)
+  Q_PROPERTY(int AntalIalt READ AntalIalt WRITE SetAntalIalt)
+  Q_PROPERTY(int StartNr READ StartNr WRITE SetStartNr)
+  Q_PROPERTY(TFeltBit* FeltBitmap READ FeltBitmap WRITE SetFeltBitmap)
+  Q_CLASSINFO("Standard:StartNr", "0")
 
  public:
   Q_INVOKABLE explicit TBitmapFelter(QWidget* AOwner = nullptr);

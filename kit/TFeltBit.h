@@ -5,8 +5,8 @@
 // kept in (GemListe, HentListe): a strip with the pictures side by side and
 // a count file with their number.
 //
-// The image list is referred to, not owned; its owner clears the reference
-// before the list goes. Setters notify through OnChange: BitmapListe, X1,
+// The image list is referred to, not owned, and a form refers to one of its
+// own by name; a list that goes is forgotten. Setters notify through OnChange: BitmapListe, X1,
 // Y1, Bredde, Hojde, Scale and Centrer always, BitType, Gennemsigtig,
 // TransFarve, StartIndex, RealDim and FeltDim only when the value changes;
 // Antal, AktivLodret, AktivVandret, TimerNr, Animation, CompoColor and
@@ -29,11 +29,13 @@
 #include "platform/Typer.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
 class TFeltBit : public TKitIndstilling {
   Q_OBJECT
+  Q_PROPERTY(TImageList* BitmapListe READ BitmapListe WRITE SetBitmapListe)
   Q_PROPERTY(bool Gennemsigtig READ Gennemsigtig WRITE SetGennemsigtig)
   Q_PROPERTY(TColor TransFarve READ TransFarve WRITE SetTransFarve)
   Q_PROPERTY(Kit::TBitType BitType READ BitType WRITE SetBitType)
@@ -125,7 +127,7 @@ class TFeltBit : public TKitIndstilling {
  private:
   void TagListensStoerrelse();
 
-  TImageList* FBitmapListe = nullptr;
+  QPointer<TImageList> FBitmapListe;
   bool FGennemsigtig = false;
   TColor FTransFarve = 0;
   TBitType FBitType = btIngen;

@@ -7,6 +7,7 @@ using Heltal::Klem;
 TRammeFelt::TRammeFelt(QWidget* AOwner)
     : TGrundFelt(AOwner), FGrundRamme(new TXCompoRamme(this)), FGrundBitmap(new TBitmap(this)) {
   FGrundRamme->OnChange = [this](TObject*) { GrundRammeAendret(); };
+  FGrundBitmap->OnChange = [this](TObject*) { Invalidate(); };
   FGrundRamme->SetBredde(1);
   FGrundRamme->SetArt(rtUd);
 }
@@ -16,9 +17,7 @@ void TRammeFelt::SetGrundRamme(TXCompoRamme* v) {
 }
 
 void TRammeFelt::SetGrundBitmap(TBitmap* v) {
-  if (!v) return;
-  FGrundBitmap->Assign(*v);
-  Invalidate();
+  if (v) FGrundBitmap->Assign(*v);
 }
 
 void TRammeFelt::GrundRammeAendret() {

@@ -16,8 +16,9 @@
 // they go in the control less b on every side.
 //
 // The frame and the picture are owned; assigning either copies its settings.
-// A change of the frame realigns the children and repaints; the control
-// takes the frame's OnChange for itself.
+// A change of the frame realigns the children and repaints, a new picture
+// repaints; the control takes both OnChange slots for itself. A form stores
+// the picture as binary data (GrundBitmap.Data).
 
 #include "platform/TBitmap.h"
 #include "kit/TGrundFelt.h"

@@ -18,3 +18,9 @@ void TTekstInfo::Sideskift() {
     TegnTekst(i);
   }
 }
+
+TMetode TTekstInfo::OnMouseDownMetode() const { return Metoder::MetodeI(OnMouseDown); }
+
+void TTekstInfo::SetOnMouseDownMetode(const TMetode& metode) {
+  OnMouseDown = Metoder::Bind<TObject*, TMouseButton, TShiftState, int, int>(metode);
+}

@@ -170,9 +170,9 @@ QString AfkodRle(const QByteArray& d, const Hoved& h, QImage& billede) {
 
 namespace Bmp {
 
-QImage Laes(const QByteArray& data, const QString& navn) {
+QImage Afkod(const QByteArray& data, QString& hvorfor) {
   Hoved h;
-  QString hvorfor = Tjek(data, h);
+  hvorfor = Tjek(data, h);
   QImage billede;
   if (hvorfor.isEmpty() && (h.komprimering == BiRle8 || h.komprimering == BiRle4)) {
     // Decoded here: Qt's decoder trusts the data to fill the picture.
@@ -181,9 +181,16 @@ QImage Laes(const QByteArray& data, const QString& navn) {
     billede = QImage::fromData(data, "BMP");
     if (billede.isNull()) hvorfor = QStringLiteral("billedet kan ikke læses.");
   }
+  if (!hvorfor.isEmpty()) return {};
+  return billede.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Laes(const QByteArray& data, const QString& navn) {
+  QString hvorfor;
+  QImage billede = Afkod(data, hvorfor);
   if (!hvorfor.isEmpty())
     throw EFejl(QStringLiteral("Billedet i filen \"%1\" kan ikke læses som BMP: %2").arg(Filer::Vist(navn), hvorfor));
-  return billede.convertToFormat(QImage::Format_RGB32);
+  return billede;
 }
 
 QByteArray Skriv(const QImage& billede) {

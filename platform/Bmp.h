@@ -23,6 +23,9 @@ constexpr long long MaksPixels = 1LL << 25;
 
 // The picture in the bytes, as RGB32; navn names the file in messages.
 QImage Laes(const QByteArray& data, const QString& navn);
+// The same without a file: a null picture, and in hvorfor why, when the
+// bytes hold none.
+QImage Afkod(const QByteArray& data, QString& hvorfor);
 // The picture as a 24-bit BMP file.
 QByteArray Skriv(const QImage& billede);
 

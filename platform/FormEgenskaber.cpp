@@ -3,6 +3,7 @@
 #include "platform/EFejl.h"
 #include "platform/TColor.h"
 #include "platform/TComponent.h"
+#include "platform/TMetode.h"
 
 #include <QMetaEnum>
 #include <cstring>
@@ -56,7 +57,14 @@ std::vector<QMetaProperty> Publicerede(const QMetaObject* klasse) {
   const QMetaObject* qt = klasse;
   while (qt && !ErQtKlasse(qt)) qt = qt->superClass();
   std::vector<QMetaProperty> resultat;
-  for (int i = qt ? qt->propertyCount() : 0; i < klasse->propertyCount(); ++i) resultat.push_back(klasse->property(i));
+  for (int i = qt ? qt->propertyCount() : 0; i < klasse->propertyCount(); ++i) {
+    // A property a subclass publishes again takes the subclass's place.
+    const QMetaProperty e = klasse->property(i);
+    std::erase_if(resultat, [&e](const QMetaProperty& tidligere) {
+      return qstricmp(tidligere.name(), e.name()) == 0;
+    });
+    resultat.push_back(e);
+  }
   return resultat;
 }
 
@@ -75,11 +83,12 @@ TArt Art(const QMetaProperty& egenskab) {
     return peger && ErIndstillinger(peger) ? egIndlejret : egReference;
   }
   if (type.flags() & QMetaType::IsGadget) return egGadget;
+  if (type == QMetaType::fromType<TMetode>()) return egReference;
   return egVaerdi;
 }
 
 QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, const QString& kilde,
-                    const std::function<QObject*(const QString&)>& findKomponent) {
+                    const std::function<QObject*(const QString&)>& findKomponent, QObject* formen) {
   const QString navn = QLatin1String(egenskab.name());
   const auto ugyldig = [&] {
     FormFejl(kilde, vaerdi.Linje, QStringLiteral("%1 er ikke en gyldig værdi for %2.").arg(vaerdi.Vis(), navn));
@@ -136,7 +145,20 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
     case QMetaType::QStringList:
       if (vaerdi.Art != TFormVaerdi::vaListe) ugyldig();
       return QVariant(vaerdi.Elementer);
+    case QMetaType::QByteArray:
+      if (vaerdi.Art != TFormVaerdi::vaBinaer) ugyldig();
+      return QVariant(vaerdi.Data);
     default: break;
+  }
+  if (type == QMetaType::fromType<TMetode>()) {
+    if (vaerdi.Art != TFormVaerdi::vaNavn) ugyldig();
+    TMetode metode;
+    if (vaerdi.Tekst.compare(QLatin1String("nil"), Qt::CaseInsensitive) != 0) {
+      if (!formen || !Metoder::Find(formen, vaerdi.Tekst.toLatin1()).isValid())
+        FormFejl(kilde, vaerdi.Linje, QStringLiteral("formen har ingen metode ved navn %1 til %2.").arg(vaerdi.Tekst, navn));
+      metode = TMetode{formen, vaerdi.Tekst.toLatin1()};
+    }
+    return QVariant::fromValue(metode);
   }
   if (Art(egenskab) == egReference) {
     if (vaerdi.Art != TFormVaerdi::vaNavn) ugyldig();
@@ -208,7 +230,18 @@ QString Formater(const QMetaProperty& egenskab, const QVariant& vaerdi) {
       for (const QString& linje : vaerdi.toStringList()) liste += QLatin1Char('\n') + Citer(linje);
       return liste + QLatin1Char(')');
     }
+    case QMetaType::QByteArray: {
+      // 32 bytes to a line.
+      const QByteArray hex = vaerdi.toByteArray().toHex().toUpper();
+      QString data = QStringLiteral("{");
+      for (qsizetype i = 0; i < hex.size(); i += 64) data += QLatin1Char('\n') + QString::fromLatin1(hex.mid(i, 64));
+      return data + QLatin1Char('}');
+    }
     default: break;
+  }
+  if (vaerdi.metaType() == QMetaType::fromType<TMetode>()) {
+    const TMetode metode = vaerdi.value<TMetode>();
+    return metode.Objekt ? QString::fromLatin1(metode.Navn) : QStringLiteral("nil");
   }
   if (Art(egenskab) == egReference) {
     const QObject* komponent = *static_cast<QObject* const*>(vaerdi.constData());

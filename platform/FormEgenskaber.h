@@ -3,13 +3,16 @@
 // them; shared by TFormLaeser and TFormSkriver.
 //
 // Published are the Q_PROPERTYs declared by the program's own classes (every
-// class below Qt's own), in declaration order, ancestors first; for a gadget
-// (a value type such as TFont) all its properties. By type:
+// class below Qt's own), in declaration order, ancestors first, a property
+// published again by a subclass in the subclass's place; for a gadget (a
+// value type such as TFont) all its properties. By type:
 //   int, unsigned char ........ whole numbers
 //   unsigned int .............. a TColor: a colour name or a number
 //   bool ...................... True / False
 //   enumeration, flags ........ names, a set of names in brackets
 //   QString, QStringList ...... a text, a list of texts
+//   QByteArray ................ binary data
+//   TMetode ................... a method of the form, by name (an event)
 //   pointer to a TPersistent .. an owned settings object, written nested
 //   pointer to another QObject  a component on the same form, by name
 //   gadget .................... written nested
@@ -38,14 +41,16 @@ std::optional<QMetaProperty> Find(const QMetaObject* klasse, const QString& navn
 
 enum TArt : std::uint8_t { egVaerdi, egIndlejret, egGadget, egReference };
 // How a property is stored: as a value, as a nested settings object (through
-// the pointer it holds), as a nested gadget, or as a reference by name.
+// the pointer it holds), as a nested gadget, or as a reference by name (to
+// a component, or to a method of the form).
 TArt Art(const QMetaProperty& egenskab);
 
 // The value for a property; the finder turns a component name into the
-// component (nullptr if there is none). Throws EFejl with the kilde and the
-// value's line when the value does not suit the property.
+// component (nullptr if there is none), and a method's name is looked up in
+// formen. Throws EFejl with the kilde and the value's line when the value
+// does not suit the property.
 QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, const QString& kilde,
-                    const std::function<QObject*(const QString&)>& findKomponent);
+                    const std::function<QObject*(const QString&)>& findKomponent, QObject* formen = nullptr);
 
 // A value of the property as the form writes it (not for nested ones). Lists
 // come as one text with a line per entry.

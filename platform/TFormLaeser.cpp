@@ -144,9 +144,16 @@ class Laeser {
   void Skriv(const QMetaProperty& egenskab, Skriver skriv, const TFormTildeling& t) {
     if (Art(egenskab) == egIndlejret || Art(egenskab) == egGadget)
       FormFejl(FKilde, t.Linje, QStringLiteral("%1 sættes egenskab for egenskab (%1.…).").arg(t.Sti.last()));
-    const QVariant v = TilVariant(egenskab, t.Vaerdi, FKilde, [this](const QString& navn) { return Komponent(navn); });
-    if (!egenskab.isWritable() || !skriv(v))
-      FormFejl(FKilde, t.Linje, QStringLiteral("%1 kan ikke sættes.").arg(t.Sti.join(QLatin1Char('.'))));
+    const QVariant v =
+        TilVariant(egenskab, t.Vaerdi, FKilde, [this](const QString& navn) { return Komponent(navn); }, FRod);
+    bool skrevet = false;
+    try {
+      skrevet = egenskab.isWritable() && skriv(v);
+    } catch (const EFejl& fejl) {
+      // A setter that refuses the value (a picture that cannot be read).
+      FormFejl(FKilde, t.Linje, QStringLiteral("%1: %2").arg(t.Sti.join(QLatin1Char('.')), fejl.Besked()));
+    }
+    if (!skrevet) FormFejl(FKilde, t.Linje, QStringLiteral("%1 kan ikke sættes.").arg(t.Sti.join(QLatin1Char('.'))));
   }
 
   QObject* FRod;

@@ -11,11 +11,13 @@
 // (the order the class declares them, nested ones in their owner's place),
 // whatever order the file lists them in, so a later property overrides what
 // an earlier one's setter did. References name a component anywhere in the
-// form, before or after the referring one.
+// form, before or after the referring one; an event (a TMetode property)
+// names a method of the root, the form that owns the components.
 //
-// A form that cannot be read, names a class, object, property or value that
-// does not exist or does not fit, raises EFejl naming the source and the
-// line. Properties applied before the faulty line stay applied.
+// A form that cannot be read, names a class, object, property, method or
+// value that does not exist or does not fit, or holds a value a setter
+// refuses (a picture that cannot be read), raises EFejl naming the source
+// and the line. Properties applied before the faulty line stay applied.
 
 #include <QList>
 #include <QMetaObject>

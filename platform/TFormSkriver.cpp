@@ -50,8 +50,7 @@ class Skriver {
                      navn + QLatin1Char('.'), niveau);
           break;
         case egReference:
-          if (*static_cast<QObject* const*>(v.constData()) && !ErStandard(klasse, e, v))
-            Vaerdi(niveau, navn, Formater(e, v));
+          if (Formater(e, v) != QLatin1String("nil") && !ErStandard(klasse, e, v)) Vaerdi(niveau, navn, Formater(e, v));
           break;
         case egVaerdi:
           if (!ErStandard(klasse, e, v)) Vaerdi(niveau, navn, Formater(e, v));

@@ -2,7 +2,7 @@
 // Writes an object and the components it holds as a form (TFormTekst): its
 // published properties in streaming order, nested settings objects and
 // gadgets as Owner.Property lines, and a value equal to its stored default
-// left out, as are empty references. The objects held are the named
+// left out, as are empty references and events bound to no method. The objects held are the named
 // descendants of the program's own classes, each inside the nearest one
 // written (TFormLaeser reads them back in the same places).
 

@@ -2,6 +2,7 @@
 
 #include "platform/EFejl.h"
 
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -16,6 +17,7 @@ QString TFormVaerdi::Vis() const {
     case vaNavn: return Tekst;
     case vaMaengde: return QLatin1Char('[') + Elementer.join(QLatin1String(", ")) + QLatin1Char(']');
     case vaListe: return QStringLiteral("(…)");
+    case vaBinaer: return QStringLiteral("{…}");
   }
   return {};
 }
@@ -23,10 +25,11 @@ QString TFormVaerdi::Vis() const {
 namespace {
 
 struct Symbol {
-  enum TArt : std::uint8_t { syNavn, syTal, syTekst, syTegn, sySlut };
+  enum TArt : std::uint8_t { syNavn, syTal, syTekst, syTegn, syBinaer, sySlut };
   TArt Art = sySlut;
   QString Tekst;  // the name, the text, or the sign
   std::int64_t Tal = 0;
+  QByteArray Data;
   int Linje = 0;
 };
 
@@ -57,6 +60,7 @@ class Skanner {
          (FTekst[FPos + 1].isDigit() || FTekst[FPos + 1] == QLatin1Char('$'))))
       return Tal();
     if (c == QLatin1Char('\'') || c == QLatin1Char('#')) return Tekst();
+    if (c == QLatin1Char('{')) return Binaer();
     if (QStringLiteral("=:.,[]()").contains(c)) {
       ++FPos;
       s.Art = Symbol::syTegn;
@@ -142,6 +146,29 @@ class Skanner {
     }
   }
 
+  // Pairs of hexadecimal digits up to the closing brace; spaces and line
+  // ends between them do not count.
+  Symbol Binaer() {
+    Symbol s;
+    s.Art = Symbol::syBinaer;
+    s.Linje = FLinje;
+    ++FPos;
+    QByteArray cifre;
+    for (;;) {
+      if (FPos >= FTekst.size()) FormFejl(FKilde, s.Linje, QStringLiteral("de binære data slutter ikke med \"}\"."));
+      const QChar c = FTekst[FPos++];
+      if (c == QLatin1Char('}')) break;
+      if (c == QLatin1Char('\n')) ++FLinje;
+      if (c.isSpace()) continue;
+      if (!isxdigit(c.unicode() < 128 ? c.unicode() : 'x'))
+        FormFejl(FKilde, FLinje, QStringLiteral("tegnet \"%1\" hører ikke hjemme i binære data.").arg(c));
+      cifre += char(c.unicode());
+    }
+    if (cifre.size() % 2 != 0) FormFejl(FKilde, FLinje, QStringLiteral("de binære data har et ulige antal cifre."));
+    s.Data = QByteArray::fromHex(cifre);
+    return s;
+  }
+
   QString Tegnkode() {
     ++FPos;
     const qsizetype start = FPos;
@@ -184,6 +211,7 @@ class Fortolker {
       case Symbol::sySlut: return QStringLiteral("slutningen af formen");
       case Symbol::syTekst: return QStringLiteral("'%1'").arg(s.Tekst);
       case Symbol::syTal: return QString::number(s.Tal);
+      case Symbol::syBinaer: return QStringLiteral("binære data");
       default: return QStringLiteral("\"%1\"").arg(s.Tekst);
     }
   }
@@ -254,6 +282,11 @@ class Fortolker {
       case Symbol::syTekst:
         v.Art = TFormVaerdi::vaTekst;
         v.Tekst = FSymbol.Tekst;
+        Frem();
+        return v;
+      case Symbol::syBinaer:
+        v.Art = TFormVaerdi::vaBinaer;
+        v.Data = FSymbol.Data;
         Frem();
         return v;
       case Symbol::syNavn:

@@ -17,23 +17,29 @@
 // Values are whole numbers (decimal, or hexadecimal after $), texts in single
 // quotes ('' for a quote; #10 and the like for characters by code, written
 // next to the quoted pieces: 'two'#10'lines'), names (enumeration values, colours, components,
-// True, False, nil), sets of names in brackets and lists of texts in
-// parentheses. Names are compared without regard to case. A // starts a
+// methods, True, False, nil), sets of names in brackets, lists of texts in
+// parentheses and binary data as pairs of hexadecimal digits in braces, over
+// as many lines as it takes:
+//       GrundBitmap.Data = {
+//         424D3E00000000000000
+//         3600000028000000} Names are compared without regard to case. A // starts a
 // comment that runs to the end of the line. Fortolk reads the syntax only;
 // TFormLaeser gives it meaning. Every syntax error is an EFejl naming the
 // source and the line.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
 struct TFormVaerdi {
-  enum TArt : std::uint8_t { vaTal, vaTekst, vaNavn, vaMaengde, vaListe };
+  enum TArt : std::uint8_t { vaTal, vaTekst, vaNavn, vaMaengde, vaListe, vaBinaer };
   TArt Art = vaTal;
   std::int64_t Tal = 0;
   QString Tekst;         // a text, or a name
   QStringList Elementer;  // the names of a set, the texts of a list
+  QByteArray Data;        // binary data
   int Linje = 0;
 
   // How the value stands in a form, for messages.

@@ -1,7 +1,21 @@
 #include "platform/TImageList.h"
 
+#include "platform/Bmp.h"
+#include "platform/EFejl.h"
+
 #include <QPainter>
 #include <QPixmap>
+
+TImageList::TImageList(const TImageList& kilde) : TComponent(nullptr) { *this = kilde; }
+
+TImageList& TImageList::operator=(const TImageList& kilde) {
+  FBredde = kilde.FBredde;
+  FHojde = kilde.FHojde;
+  FDrawingStyle = kilde.FDrawingStyle;
+  FBlendColor = kilde.FBlendColor;
+  FBilleder = kilde.FBilleder;
+  return *this;
+}
 
 void TImageList::SetWidth(int bredde) {
   bredde = std::max(bredde, 0);
@@ -63,4 +77,31 @@ QImage TImageList::GetBitmap(int index, TDrawingStyle stil) const {
 void TImageList::Draw(TCanvas& Can, int x, int y, int index) const {
   if (index < 0 || index >= Count()) return;
   Can.Draw(x, y, GetBitmap(index));
+}
+
+QByteArray TImageList::Bitmap() const {
+  if (Count() == 0 || FBredde == 0 || FHojde == 0) return {};
+  QImage strimmel(FBredde * Count(), FHojde, QImage::Format_RGB32);
+  QPainter p(&strimmel);
+  for (int i = 0; i < Count(); ++i) p.drawImage(i * FBredde, 0, GetBitmap(i, dsNormal));
+  p.end();
+  return Bmp::Skriv(strimmel);
+}
+
+void TImageList::SetBitmap(const QByteArray& data) {
+  if (data.isEmpty()) {
+    Clear();
+    return;
+  }
+  QString hvorfor;
+  const QImage strimmel = Bmp::Afkod(data, hvorfor);
+  if (strimmel.isNull()) throw EFejl(QStringLiteral("billederne kan ikke læses som BMP: %1").arg(hvorfor));
+  if (FBredde == 0 || strimmel.height() != FHojde || strimmel.width() % FBredde != 0)
+    throw EFejl(QStringLiteral("billederne fylder %1 × %2 punkter, som ikke er et helt antal billeder på %3 × %4.")
+                    .arg(strimmel.width())
+                    .arg(strimmel.height())
+                    .arg(FBredde)
+                    .arg(FHojde));
+  Clear();
+  for (int x = 0; x < strimmel.width(); x += FBredde) Add(strimmel.copy(x, 0, FBredde, FHojde));
 }

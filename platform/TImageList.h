@@ -5,10 +5,18 @@
 // DrawingStyle: dsNormal as it is, dsSelected blended half and half with
 // BlendColor (each channel (picture + blend) / 2, rounded down). The list
 // keeps the style last set.
+//
+// It is a component, so a form can hold one and other components can refer
+// to it by name (FeltBitmap.BitmapListe = ImageList1). A form stores its
+// pictures as binary data (Bitmap): one 24-bit BMP strip with the pictures
+// side by side as they show, over white. Copying a list copies its size,
+// style and pictures, not its owner or name.
 
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
+#include "platform/TComponent.h"
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <algorithm>
@@ -17,9 +25,20 @@
 
 enum TDrawingStyle : std::uint8_t { dsNormal, dsSelected };
 
-class TImageList {
+class TImageList : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(int Width READ Width WRITE SetWidth)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(TColor BlendColor READ BlendColor WRITE SetBlendColor)
+  Q_PROPERTY(QByteArray Bitmap READ Bitmap WRITE SetBitmap)
+  Q_CLASSINFO("Standard:Bitmap", "{}")
+
  public:
-  TImageList(int bredde = 16, int hojde = 16) : FBredde(std::max(bredde, 0)), FHojde(std::max(hojde, 0)) {}
+  Q_INVOKABLE explicit TImageList(QObject* AOwner) : TImageList(16, 16, AOwner) {}
+  explicit TImageList(int bredde = 16, int hojde = 16, QObject* AOwner = nullptr)
+      : TComponent(AOwner), FBredde(std::max(bredde, 0)), FHojde(std::max(hojde, 0)) {}
+  TImageList(const TImageList& kilde);
+  TImageList& operator=(const TImageList& kilde);
 
   int Width() const { return FBredde; }
   int Height() const { return FHojde; }
@@ -47,6 +66,12 @@ class TImageList {
   QImage GetBitmap(int index, TDrawingStyle stil) const;
   // Draws the picture with its top-left corner at (x, y); nothing outside the list.
   void Draw(TCanvas& Can, int x, int y, int index) const;
+
+  // The pictures as a BMP strip, empty for an empty list. A new strip must
+  // be Height high and a whole number of pictures wide; it replaces the
+  // pictures, else it is an EFejl and the list stays as it was.
+  QByteArray Bitmap() const;
+  void SetBitmap(const QByteArray& data);
 
  private:
   int FBredde;

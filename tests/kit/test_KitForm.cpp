@@ -7,9 +7,12 @@
 #include "platform/FormEgenskaber.h"
 #include "platform/TFormLaeser.h"
 #include "platform/TFormSkriver.h"
+#include "platform/EFejl.h"
 #include "tests/TestHjaelp.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -151,13 +154,17 @@ TEST(KitForm, FieldGridsPublishWhatTheirFormsSet) {
                                "ShowHint", "Visible"};
   EXPECT_EQ(Navne(&TGrundFelt::staticMetaObject), kontrol);
   EXPECT_EQ(Navne(&TFelter::staticMetaObject), (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action"}));
+  EXPECT_EQ(Navne(&TBitmapFelter::staticMetaObject),
+            (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action", "AntalVandret", "AntalLodret",
+                                   "AntalFelter", "AntalIalt", "StartNr", "FeltBitmap"}));
   EXPECT_EQ(Navne(&TTekstInfo::staticMetaObject),
             (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action", "AntalVandret", "AntalLodret",
                                    "AntalFelter", "AntalIalt", "StartNr", "CompoTekst", "TekstListe", "FeltBitmap",
-                                   "Font"}));
+                                   "Font", "OnMouseDown"}));
   EXPECT_EQ(Navne(&TFeltBit::staticMetaObject),
-            (QStringList{"Gennemsigtig", "TransFarve", "BitType", "AktivLodret", "AktivVandret", "X1", "Y1", "Bredde",
-                         "Hojde", "RealDim", "FeltDim", "Scale", "Centrer", "StartIndex"}));
+            (QStringList{"BitmapListe", "Gennemsigtig", "TransFarve", "BitType", "AktivLodret", "AktivVandret", "X1",
+                         "Y1", "Bredde", "Hojde", "RealDim", "FeltDim", "Scale", "Centrer", "StartIndex"}));
+  EXPECT_EQ(Navne(&TImageList::staticMetaObject), (QStringList{"Width", "Height", "BlendColor", "Bitmap"}));
 }
 
 // A window with two information panels sharing one text painter, as the
@@ -236,11 +243,164 @@ TEST(KitForm, InformationPanelsReadFromAFormAndWriteBackTheSame) {
   EXPECT_TRUE(skrevet.contains(QStringLiteral("    TekstListe = (\n      'Første'\n      'Anden'\n      'Tredje')\n")))
       << skrevet.toStdString();
   EXPECT_FALSE(skrevet.contains(QStringLiteral("StartNr"))) << "0 is the stored default";
-  EXPECT_FALSE(skrevet.contains(QStringLiteral("GrundBitmap"))) << "pictures are not stored";
+  EXPECT_FALSE(skrevet.contains(QStringLiteral("GrundBitmap"))) << "an empty picture is not stored";
   TForm igen;
   igen.resize(376, 337);
   TFormLaeser::Laes(&igen, skrevet, QStringLiteral("igen"), {&TTekstInfo::staticMetaObject, &TCompoTekst::staticMetaObject});
   EXPECT_EQ(TFormSkriver::Skriv(&igen), skrevet);
 }
 
+const QList<const QMetaObject*> KitKlasser = {&TTekstInfo::staticMetaObject, &TBitmapFelter::staticMetaObject,
+                                               &TCompoTekst::staticMetaObject, &TImageList::staticMetaObject};
+
+QImage Ensfarvet(int bredde, int hojde, QRgb farve) {
+  QImage billede(bredde, hojde, QImage::Format_RGB32);
+  billede.fill(farve);
+  return billede;
+}
+
+TEST(KitForm, ABackgroundPictureIsStoredWithTheFormAndReadBack) {
+  TForm vindue;
+  vindue.setObjectName(QStringLiteral("vindue"));
+  auto* info = new TTekstInfo(&vindue);
+  info->setObjectName(QStringLiteral("TekstInfo"));
+  info->SetAntalFelter(0);
+  QImage billede(3, 2, QImage::Format_RGB32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) billede.setPixel(x, y, qRgb(80 * x, 200 * y, 40));
+  info->GrundBitmap()->Assign(billede);
+  const QString skrevet = TFormSkriver::Skriv(&vindue);
+  EXPECT_TRUE(skrevet.contains(QStringLiteral("    GrundBitmap.Data = {\n      424D"))) << skrevet.toStdString();
+
+  TForm igen;
+  TFormLaeser::Laes(&igen, skrevet, QStringLiteral("igen"), KitKlasser);
+  auto* laest = igen.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
+  ASSERT_TRUE(laest);
+  EXPECT_EQ(laest->GrundBitmap()->Billede(), billede);
+  EXPECT_EQ(TFormSkriver::Skriv(&igen), skrevet);
+  laest->SetBounds(0, 0, 8, 6);  // inside the ring: 6 × 4, each picture pixel 2 × 2
+  laest->Repaint();
+  EXPECT_EQ(laest->Billede().pixel(1, 1), billede.pixel(0, 0));
+  EXPECT_EQ(laest->Billede().pixel(6, 4), billede.pixel(2, 1));
+}
+
+TEST(KitForm, FieldGridsShowThePicturesOfAnImageListOnTheirForm) {
+  TForm vindue;
+  vindue.setObjectName(QStringLiteral("vindue"));
+  auto* billeder = new TImageList(4, 4, &vindue);
+  billeder->setObjectName(QStringLiteral("Billeder"));
+  for (const QRgb farve : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 160, 0)}) billeder->Add(Ensfarvet(4, 4, farve));
+  billeder->SetBlendColor(clSilver);
+  auto* felter = new TBitmapFelter(&vindue);
+  auto* info = new TTekstInfo(&vindue);
+  felter->setObjectName(QStringLiteral("Felter"));
+  info->setObjectName(QStringLiteral("Info"));
+  for (TBitmapFelter* grid : {felter, static_cast<TBitmapFelter*>(info)}) {
+    grid->SetAntalVandret(3);
+    grid->SetAntalLodret(1);
+    grid->SetAntalFelter(3);
+    grid->FeltBitmap()->SetBitmapListe(billeder);
+    grid->FeltBitmap()->SetBitType(btUnikDual);  // a Normal field shows the picture of its number
+    grid->FeltBitmap()->SetFeltDim(true);
+  }
+  const QString skrevet = TFormSkriver::Skriv(&vindue);
+  EXPECT_TRUE(skrevet.contains(QStringLiteral("  object Billeder: TImageList\n    Width = 4\n    Height = 4\n"
+                                              "    BlendColor = clSilver\n    Bitmap = {\n      424D")))
+      << skrevet.toStdString();
+  EXPECT_EQ(skrevet.count(QStringLiteral("    FeltBitmap.BitmapListe = Billeder\n")), 2);
+
+  TForm igen;
+  TFormLaeser::Laes(&igen, skrevet, QStringLiteral("igen"), KitKlasser);
+  EXPECT_EQ(TFormSkriver::Skriv(&igen), skrevet);
+  auto* liste = igen.findChild<TImageList*>(QStringLiteral("Billeder"));
+  ASSERT_TRUE(liste);
+  EXPECT_EQ(liste->Count(), 3);
+  EXPECT_EQ(liste->BlendColor(), clSilver);
+  for (const char* navn : {"Felter", "Info"}) {
+    SCOPED_TRACE(navn);
+    auto* grid = igen.findChild<TBitmapFelter*>(QString::fromLatin1(navn));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->FeltBitmap()->BitmapListe(), liste);
+    grid->SetBounds(0, 0, 92, 32);
+    grid->Repaint();
+    ASSERT_EQ(grid->Felt().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      const TRect& IR = grid->Felt()[std::size_t(i)].IR;
+      EXPECT_EQ(grid->Billede().pixel((IR.Left + IR.Right) / 2, (IR.Top + IR.Bottom) / 2),
+                liste->GetBitmap(i, dsNormal).pixel(0, 0))
+          << "field " << i;
+    }
+  }
+  delete liste;
+  EXPECT_EQ(igen.findChild<TBitmapFelter*>(QStringLiteral("Felter"))->FeltBitmap()->BitmapListe(), nullptr)
+      << "a list that goes is forgotten";
+}
+
+TEST(KitForm, AnImageListThatDoesNotFitItsPicturesIsAFormError) {
+  TImageList kilde(4, 4);
+  kilde.Add(Ensfarvet(4, 4, qRgb(1, 2, 3)));
+  const QString data = FormEgenskaber::Formater(*FormEgenskaber::Find(&TImageList::staticMetaObject, QStringLiteral("Bitmap")),
+                                                QVariant(kilde.Bitmap()));
+  TForm vindue;
+  try {
+    TFormLaeser::Laes(&vindue, QStringLiteral("object vindue: TForm\n  object Billeder: TImageList\n    Width = 3\n"
+                                              "    Bitmap = %1\n  end\nend")
+                                   .arg(data),
+                      QStringLiteral("test"), KitKlasser);
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    EXPECT_EQ(fejl.Besked(), QStringLiteral("Formen \"test\" kan ikke læses. Linje 4: Bitmap: billederne fylder 4 × 4 "
+                                            "punkter, som ikke er et helt antal billeder på 3 × 16."));
+  }
+}
+
 }  // namespace
+
+// A form with a handler for its information panel's mouse-down event.
+class TProeveInfoform : public TForm {
+  Q_OBJECT
+
+ public:
+  using TForm::TForm;
+
+  Q_INVOKABLE void TekstInfoMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    (void)Shift;
+    Tryk.push_back({Sender, Button, X, Y});
+  }
+
+  struct TTryk {
+    TObject* Sender;
+    TMouseButton Button;
+    int X, Y;
+    friend bool operator==(const TTryk&, const TTryk&) = default;
+  };
+  std::vector<TTryk> Tryk;
+};
+
+namespace {
+
+TEST(KitForm, AFormBindsThePanelsMouseDownToItsOwnHandlerByName) {
+  TProeveInfoform vindue;
+  TFormLaeser::Laes(&vindue, QStringLiteral("object infoform: TProeveInfoform\n  object TekstInfo: TTekstInfo\n"
+                                            "    Width = 60\n    OnMouseDown = TekstInfoMouseDown\n  end\nend"),
+                    QStringLiteral("test"), KitKlasser);
+  auto* info = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
+  ASSERT_TRUE(info);
+  SendMus(info, QEvent::MouseButtonPress, Qt::RightButton, QPoint(12, 34));
+  EXPECT_EQ(vindue.Tryk, (std::vector<TProeveInfoform::TTryk>{{info, mbRight, 12, 34}}));
+  EXPECT_TRUE(TFormSkriver::Skriv(&vindue).contains(QStringLiteral("    OnMouseDown = TekstInfoMouseDown\n  end\n")));
+
+  try {
+    TFormLaeser::Laes(&vindue, QStringLiteral("object infoform: TProeveInfoform\n  object TekstInfo: TTekstInfo\n"
+                                              "    OnMouseDown = TekstInfoClick\n  end\nend"),
+                      QStringLiteral("test"), KitKlasser);
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    EXPECT_EQ(fejl.Besked(), QStringLiteral("Formen \"test\" kan ikke læses. Linje 3: formen har ingen metode ved navn "
+                                            "TekstInfoClick til OnMouseDown."));
+  }
+}
+
+}  // namespace
+
+#include "test_KitForm.moc"

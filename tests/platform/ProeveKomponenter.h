@@ -2,11 +2,13 @@
 // Small classes with published properties of every kind a form stores, for
 // the form reader and writer tests.
 
+#include "platform/TBitmap.h"
 #include "platform/TColor.h"
 #include "platform/TComponent.h"
 #include "platform/TCustomControl.h"
 #include "platform/TFont.h"
 #include "platform/TForm.h"
+#include "platform/TMetode.h"
 #include "platform/TPersistent.h"
 
 #include <QStringList>
@@ -50,13 +52,17 @@ class TProeveKomponent : public TComponent {
   Q_PROPERTY(TFont Font READ Font WRITE SetFont)
   Q_PROPERTY(TProeveIndstillinger* Indstillinger READ Indstillinger WRITE SetIndstillinger)
   Q_PROPERTY(TProeveKomponent* Nabo READ Nabo WRITE SetNabo)
+  Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
+  Q_PROPERTY(TBitmap* Billede READ Billede WRITE SetBillede)
+  Q_PROPERTY(TMetode OnKlik READ OnKlikMetode WRITE SetOnKlikMetode)
+  Q_CLASSINFO("Standard:Data", "{}")
   Q_CLASSINFO("Standard:Tal", "0")
   Q_CLASSINFO("Standard:Lys", "lyMat")
   Q_CLASSINFO("Standard:Til", "False")
 
  public:
   Q_INVOKABLE explicit TProeveKomponent(QObject* AOwner = nullptr)
-      : TComponent(AOwner), FIndstillinger(new TProeveIndstillinger(this)) {}
+      : TComponent(AOwner), FIndstillinger(new TProeveIndstillinger(this)), FBillede(new TBitmap(this)) {}
 
   int Tal() const { return FTal; }
   void SetTal(int v) {
@@ -109,8 +115,16 @@ class TProeveKomponent : public TComponent {
     FNabo = v;
   }
 
+  QByteArray Data() const { return FData; }
+  void SetData(const QByteArray& v) { FData = v; }
+  TBitmap* Billede() const { return FBillede; }
+  void SetBillede(TBitmap* v) { FBillede->Assign(*v); }
+  TMetode OnKlikMetode() const { return Metoder::MetodeI(OnKlik); }
+  void SetOnKlikMetode(const TMetode& v) { OnKlik = Metoder::Bind<TObject*>(v); }
+
   // The setters in the order they were called.
   QStringList Kald;
+  TNotifyEvent OnKlik;
 
  private:
   void Husk(const char* navn) { Kald << QLatin1String(navn); }
@@ -125,6 +139,8 @@ class TProeveKomponent : public TComponent {
   TFont FFont;
   TProeveIndstillinger* FIndstillinger;
   TProeveKomponent* FNabo = nullptr;
+  QByteArray FData;
+  TBitmap* FBillede;
 };
 
 class TProeveKontrol : public TCustomControl {
@@ -156,4 +172,9 @@ class TProeveForm : public TForm {
 
  public:
   using TForm::TForm;
+
+  // Handlers a form can bind its components' events to.
+  Q_INVOKABLE void AlfaKlik(TObject* Sender) { Klik << Sender; }
+  Q_INVOKABLE void ForMangeParametre(TObject*, int) {}
+  QList<TObject*> Klik;
 };

@@ -160,6 +160,65 @@ end)"),
   EXPECT_EQ(a->Nabo(), form.findChild<TProeveKomponent*>(QStringLiteral("B"))) << "a reference forward";
 }
 
+TEST_F(FormTest, BinaryDataIsWrittenInLinesOfHexadecimalDigitsAndReadBack) {
+  auto* alfa = new TProeveKomponent(&form);
+  alfa->setObjectName(QStringLiteral("Alfa"));
+  QByteArray data;
+  for (int i = 0; i < 70; ++i) data += char(i * 7);
+  alfa->SetData(data);
+  const QString skrevet = TFormSkriver::Skriv(&form);
+  const QString hex = QString::fromLatin1(data.toHex().toUpper());
+  EXPECT_TRUE(skrevet.contains(QStringLiteral("    Data = {\n      %1\n      %2\n      %3}\n")
+                                   .arg(hex.mid(0, 64), hex.mid(64, 64), hex.mid(128))))
+      << skrevet.toStdString();
+
+  TProeveForm ny;
+  TFormLaeser::Laes(&ny, skrevet, QStringLiteral("test"), Klasser);
+  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Data(), data);
+  EXPECT_EQ(TFormSkriver::Skriv(&ny), skrevet);
+
+  TFormLaeser::Laes(&ny, Tekst("object f: TProeveForm\n  object Alfa: TProeveKomponent\n    Data = { 0a Ff\n"
+                               "  10 }   Tal = 2\n  end\nend"),
+                    QStringLiteral("test"));
+  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Data(), QByteArray::fromHex("0aff10"));
+  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Tal(), 2) << "the lines of the data count";
+  ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->SetData({});
+  EXPECT_FALSE(TFormSkriver::Skriv(&ny).contains(QStringLiteral("Data"))) << "no data is the stored default";
+}
+
+TEST_F(FormTest, APictureIsStoredAsBinaryDataAndReadBackPixelForPixel) {
+  auto* alfa = new TProeveKomponent(&form);
+  alfa->setObjectName(QStringLiteral("Alfa"));
+  QImage billede(5, 3, QImage::Format_RGB32);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) billede.setPixel(x, y, qRgb(x * 60, y * 120, 33));
+  alfa->Billede()->Assign(billede);
+  const QString skrevet = TFormSkriver::Skriv(&form);
+  EXPECT_TRUE(skrevet.contains(QStringLiteral("    Billede.Data = {\n      424D"))) << skrevet.toStdString();
+
+  TProeveForm ny;
+  TFormLaeser::Laes(&ny, skrevet, QStringLiteral("test"), Klasser);
+  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Billede()->Billede(), billede);
+}
+
+TEST_F(FormTest, AnEventIsBoundByNameToAMethodOfTheForm) {
+  TFormLaeser::Laes(&form, Tekst("object f: TProeveForm\n  object Alfa: TProeveKomponent\n    OnKlik = alfaklik\n"
+                                 "  end\n  object Beta: TProeveKomponent\n    OnKlik = nil\n  end\nend"),
+                    QStringLiteral("test"), Klasser);
+  auto* alfa = form.findChild<TProeveKomponent*>(QStringLiteral("Alfa"));
+  auto* beta = form.findChild<TProeveKomponent*>(QStringLiteral("Beta"));
+  ASSERT_TRUE(alfa && beta && alfa->OnKlik);
+  EXPECT_FALSE(beta->OnKlik);
+  alfa->OnKlik(beta);
+  EXPECT_EQ(form.Klik, QList<TObject*>{beta});
+  const QString skrevet = TFormSkriver::Skriv(&form);
+  EXPECT_TRUE(skrevet.contains(QStringLiteral("    OnKlik = AlfaKlik\n"))) << skrevet.toStdString();
+  EXPECT_EQ(skrevet.count(QStringLiteral("OnKlik")), 1);
+
+  beta->OnKlik = [](TObject*) {};
+  EXPECT_EQ(skrevet, TFormSkriver::Skriv(&form)) << "a handler set in code is no method of the form";
+}
+
 struct Fejl {
   const char* navn;
   const char* tekst;
@@ -216,6 +275,19 @@ const Fejl Fejlene[] = {
     {"MissingEnd", "object f: TProeveForm\n  object A: TProeveKomponent\n    Tal = 1\n  end\n", 5, "men fandt slutningen af formen."},
     {"MoreAfterTheEnd", "object f: TProeveForm\nend\nTal = 3\n", 3, "der står mere efter formens sidste \"end\"."},
     {"NoClass", "object f TProeveForm\nend", 1, "forventede \":\", men fandt \"TProeveForm\"."},
+    {"OddBinaryDigits", KOMPONENT("Data = {0A1\n      }"), 4, "de binære data har et ulige antal cifre."},
+    {"NoHexadecimalDigit", KOMPONENT("Data = {0A\n      1G}"), 4, "tegnet \"G\" hører ikke hjemme i binære data."},
+    {"UnendedBinaryData", "object f: TProeveForm\n  object A: TProeveKomponent\n    Data = {0A\n    0B", 3,
+     "de binære data slutter ikke med \"}\"."},
+    {"BinaryDataRunningIntoTheEnd", KOMPONENT("Data = {0A"), 4, "tegnet \"n\" hører ikke hjemme i binære data."},
+    {"TextForBinaryData", KOMPONENT("Data = '0A'"), 3, "'0A' er ikke en gyldig værdi for Data."},
+    {"BinaryDataForANumber", KOMPONENT("Tal = {0A}"), 3, "{…} er ikke en gyldig værdi for Tal."},
+    {"PictureThatIsNoBmp", KOMPONENT("Billede.Data = {0A0B}"), 3,
+     "Billede.Data: billedet kan ikke læses som BMP: filen er ikke en BMP-fil."},
+    {"UnknownMethod", KOMPONENT("OnKlik = BetaKlik"), 3, "formen har ingen metode ved navn BetaKlik til OnKlik."},
+    {"MethodOfOtherParameters", KOMPONENT("OnKlik = ForMangeParametre"), 3,
+     "OnKlik: metoden ForMangeParametre tager ikke de parametre, som hændelsen giver."},
+    {"TextForAMethod", KOMPONENT("OnKlik = 'AlfaKlik'"), 3, "'AlfaKlik' er ikke en gyldig værdi for OnKlik."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Form, FormFejlTest, testing::ValuesIn(Fejlene),
