@@ -1,0 +1,94 @@
+// Window and drop-down placement on the screen: described places kept where
+// they fit, windows moved inside the available area and clear of the
+// topmost panel, drop-downs opening upwards when there is no room below.
+
+#include "platform/Placering.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 1366 x 768 screen with a task bar of 30 pixels along the bottom, the
+// insert dialog's frame at 8, 8, and the laws dialog's frame wanting 8, 627.
+const QRect Plads1366(0, 0, 1366, 738);
+const QRect Indsaet(8, 8, 376, 607);
+const QSize Love(376, 314);
+
+struct VinduesTilfaelde {
+  const char* navn;
+  QRect ramme;
+  QRect plads;
+  QList<QRect> optaget;
+  QPoint forventet;
+};
+
+void PrintTo(const VinduesTilfaelde& t, std::ostream* os) { *os << t.navn; }
+
+class VinduesPladsTest : public testing::TestWithParam<VinduesTilfaelde> {};
+
+TEST_P(VinduesPladsTest, KeepsMovesInsideOrGoesBesideThePanel) {
+  const VinduesTilfaelde& t = GetParam();
+  const QPoint p = VinduesPlads(t.ramme, t.plads, t.optaget);
+  EXPECT_EQ(p, t.forventet);
+  const QRect ny(p, t.ramme.size());
+  if (t.ramme.width() <= t.plads.width() && t.ramme.height() <= t.plads.height()) {
+    EXPECT_TRUE(t.plads.contains(ny)) << "fully inside the available area";
+  }
+}
+
+const VinduesTilfaelde VinduesTilfaelde_[] = {
+    {"FitsAndIsClear", QRect(QPoint(8, 627), Love), QRect(0, 0, 1920, 1050), {Indsaet}, QPoint(8, 627)},
+    {"NoPanelFitsAfterAMoveUp", QRect(QPoint(8, 627), Love), Plads1366, {}, QPoint(8, 424)},
+    {"MovedUpItWouldBeBuriedSoItGoesBesideThePanel", QRect(QPoint(8, 627), Love), Plads1366, {Indsaet},
+     QPoint(384, 424)},
+    {"On1280x720TooBesideThePanel", QRect(QPoint(8, 627), Love), QRect(0, 0, 1280, 720), {Indsaet},
+     QPoint(384, 406)},
+    {"FitsButBuriedUnderAMovedPanelGoesBelowIt", QRect(QPoint(8, 300), Love), QRect(0, 0, 1920, 1050),
+     {QRect(8, 200, 376, 300)}, QPoint(8, 500)},
+    {"APanelAtTheRightEdgeSendsItToTheLeft", QRect(QPoint(980, 300), Love), Plads1366,
+     {QRect(990, 8, 376, 607)}, QPoint(614, 300)},
+    {"OffTheLeftAndTopEdges", QRect(QPoint(-50, -20), Love), Plads1366, {}, QPoint(0, 0)},
+    {"AnAreaNotAtTheOrigin", QRect(QPoint(8, 8), Love), QRect(1366, 24, 1920, 1056), {}, QPoint(1366, 24)},
+    {"NowhereClearOnlyInside", QRect(QPoint(8, 627), Love), QRect(0, 0, 500, 400), {QRect(0, 0, 500, 400)},
+     QPoint(8, 86)},
+    {"LargerThanTheAreaKeepsItsCornerInside", QRect(QPoint(100, 100), QSize(900, 900)), QRect(0, 0, 800, 600), {},
+     QPoint(0, 0)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tilfaelde, VinduesPladsTest, testing::ValuesIn(VinduesTilfaelde_),
+                         [](const testing::TestParamInfo<VinduesTilfaelde>& i) { return std::string(i.param.navn); });
+
+struct RulleTilfaelde {
+  const char* navn;
+  QRect boks;
+  QPoint forventet;
+};
+
+void PrintTo(const RulleTilfaelde& t, std::ostream* os) { *os << t.navn; }
+
+class RullePladsTest : public testing::TestWithParam<RulleTilfaelde> {};
+
+// A palette of 128 x 150 on a screen of 1366 x 738.
+TEST_P(RullePladsTest, OpensBelowAboveOrWhereThereIsMoreRoomAndStaysOnTheScreen) {
+  const RulleTilfaelde& t = GetParam();
+  EXPECT_EQ(RullePlads(t.boks, QSize(128, 150), Plads1366), t.forventet);
+}
+
+const RulleTilfaelde RulleTilfaelde_[] = {
+    {"BelowWhereItFits", QRect(24, 535, 128, 33), QPoint(24, 568)},
+    {"JustFitsBelow", QRect(24, 555, 128, 33), QPoint(24, 588)},
+    {"AboveWhenNoRoomBelow", QRect(24, 600, 128, 33), QPoint(24, 450)},
+    {"AtTheRightEdgeMovedLeft", QRect(1300, 100, 60, 33), QPoint(1238, 133)},
+    {"AtTheLeftEdgeMovedRight", QRect(-40, 100, 128, 33), QPoint(0, 133)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tilfaelde, RullePladsTest, testing::ValuesIn(RulleTilfaelde_),
+                         [](const testing::TestParamInfo<RulleTilfaelde>& i) { return std::string(i.param.navn); });
+
+TEST(RullePladsTest, WithRoomOnNeitherSideTheLargerSideWinsAndTheScreenHoldsIt) {
+  const QRect lav(0, 0, 800, 200);
+  EXPECT_EQ(RullePlads(QRect(10, 40, 100, 20), QSize(100, 150), lav), QPoint(10, 50)) << "more room below";
+  EXPECT_EQ(RullePlads(QRect(10, 140, 100, 20), QSize(100, 150), lav), QPoint(10, 0)) << "more room above";
+}
+
+}  // namespace
