@@ -6,6 +6,9 @@ TProgram::TProgram(TMiljoe miljoe)
     : mainform(std::move(miljoe)), strukturform(mainform.ImageList1()) {
   mainform.KendVinduer(&infoform, &strukturform, &infoLittform);
   strukturform.KendLovform(&lovform);
+  // Only the main window is in the task list; the others come and go with it.
+  for (TForm* vindue : std::initializer_list<TForm*>{&infoform, &strukturform, &lovform, &infoLittform})
+    vindue->SetEjer(&mainform);
 
   // The dialogs never reach the universe: their requests go to the main
   // window's operations, which stop a run and forward them.

@@ -1,11 +1,26 @@
 #include "platform/TForm.h"
 
 #include "platform/Haandter.h"
+#include "platform/Placering.h"
+#include "platform/X11Vindue.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+QMargins Margener(const QWidget* w) {
+  const QRect ydre = w->frameGeometry(), indre = w->geometry();
+  return {indre.left() - ydre.left(), indre.top() - ydre.top(), ydre.right() - indre.right(),
+          ydre.bottom() - indre.bottom()};
+}
+
+}  // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAutoFillBackground(true);
@@ -13,9 +28,17 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TForm::SetKeyPreview(bool preview) {
-  if (preview == FKeyPreview) return;
   FKeyPreview = preview;
-  if (preview) qApp->installEventFilter(this);
+  opdaterFilter();
+}
+
+void TForm::opdaterFilter() {
+  // Key preview needs every key of the program, a topmost form every modal
+  // window that opens.
+  const bool behov = FKeyPreview || FTopmost;
+  if (behov == FFilter) return;
+  FFilter = behov;
+  if (behov) qApp->installEventFilter(this);
   else qApp->removeEventFilter(this);
 }
 
@@ -27,15 +50,85 @@ void TForm::SetColor(TColor farve) {
 }
 
 void TForm::SetFastDialog(int bredde, int hojde) {
-  setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+  setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(bredde, hojde);
 }
 
 void TForm::SetTopmost(bool topmost) {
-  const bool synlig = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-  if (synlig) show();
+  FTopmost = topmost;
+  opdaterFilter();
+  anvendOverst(topmost && !QApplication::activeModalWidget());
+  SetEjer(FEjer);
+}
+
+void TForm::anvendOverst(bool overst) {
+  Qt::WindowFlags flag = windowFlags();
+  flag.setFlag(Qt::WindowStaysOnTopHint, overst);
+  if (flag == windowFlags()) return;
+  if (QWindow* vindue = windowHandle()) {
+    // Straight to the window system: QWidget::setWindowFlags would hide
+    // the window and show it again.
+    overrideWindowFlags(flag);
+    vindue->setFlags(flag);
+  } else {
+    setWindowFlags(flag);
+  }
+}
+
+void TForm::SetEjer(TForm* ejer) {
+  if (FEjer && FEjer != ejer) FEjer->removeEventFilter(this);
+  FEjer = ejer;
+  if (!ejer) return;
+  ejer->installEventFilter(this);
+  // Owned as a dialog: X11 window managers keep a transient window with its
+  // owner only for dialog types.
+  if (FTopmost && parentWidget() != ejer) {
+    const QPoint sted = pos();
+    const bool synlig = isVisible();
+    setParent(ejer, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    move(sted);
+    if (synlig) show();
+  }
+}
+
+void TForm::setVisible(bool synlig) {
+  if (synlig && !isVisible()) placer();
+  if (synlig && FEjer) {
+    // Without a task-list entry a minimised window could not be found
+    // again; and window managers that minimise an owned window with its
+    // owner would minimise the owner once more if it came back minimised.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible()) UdenOpgavelinje(this);
+  }
+  // Some platforms take the keys from a window before it hears it is hidden.
+  if (!synlig) FVarAktiv = isVisible() && isActiveWindow();
+  QWidget::setVisible(synlig);
+}
+
+QMargins TForm::Ramme() const {
+  const QMargins egen = Margener(this);
+  return egen.isNull() && FEjer ? Margener(FEjer) : egen;
+}
+
+void TForm::placer() {
+  const QWidget* hoved = FEjer ? static_cast<const QWidget*>(FEjer) : this;
+  const QScreen* skaerm = hoved->screen();
+  if (!skaerm) return;
+  // Before its first showing a window knows no frame: it takes its owner's
+  // as a guess and is placed again when its own is known.
+  FPlacerIgen = Margener(this).isNull();
+  const QRect ydre(pos(), size().grownBy(Ramme()));
+  QList<QRect> optaget;
+  if (!FTopmost) {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+      const auto* form = qobject_cast<const TForm*>(w);
+      if (form && form != this && form->FTopmost && form->isVisible()) optaget.append(form->frameGeometry());
+    }
+  }
+  const QPoint sted = VinduesPlads(ydre, skaerm->availableGeometry(), optaget);
+  if (sted != ydre.topLeft()) move(sted);
+  FSted = sted;
 }
 
 void TForm::VisCentreret(const QWidget* over) {
@@ -66,9 +159,55 @@ void TForm::Vis() {
   activateWindow();
 }
 
+bool TForm::event(QEvent* event) {
+  if (FPlacerIgen && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+      !Margener(this).isNull()) {
+    // Only where it was put: a window moved since then stays where it went.
+    FPlacerIgen = false;
+    if (frameGeometry().topLeft() == FSted) placer();
+  }
+  return QWidget::event(event);
+}
+
+void TForm::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Closed by the user or the program: the keys go back to the owner, not
+  // to whichever window the window manager picks.
+  if (!event->spontaneous() && FEjer && !FSkjultMedEjer && std::exchange(FVarAktiv, false) &&
+      FEjer->isVisible() && !FEjer->isMinimized())
+    FEjer->activateWindow();
+}
+
+void TForm::ejerSkiftet() {
+  if (FEjer->isMinimized()) {
+    if (!isVisible()) return;
+    FSkjultMedEjer = true;
+    hide();
+  } else if (FSkjultMedEjer) {
+    FSkjultMedEjer = false;
+    // The keys stay with the owner the user brought back.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+}
+
 bool TForm::eventFilter(QObject* modtager, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !modtager->isWidgetType()) return false;
+  if (modtager == FEjer && event->type() == QEvent::WindowStateChange) {
+    ejerSkiftet();
+    return false;
+  }
+  if (!modtager->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(modtager);
+  if (FTopmost && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && widget != this &&
+      widget->isWindow() && widget->isModal()) {
+    // A modal window opens: it must come in front. It closes: once the
+    // program has no modal window left, this one is topmost again.
+    if (event->type() == QEvent::Show) anvendOverst(false);
+    else QTimer::singleShot(0, this, [this] { anvendOverst(FTopmost && !QApplication::activeModalWidget()); });
+    return false;
+  }
+  if (!FKeyPreview || event->type() != QEvent::KeyPress) return false;
   if (widget->window() != this) return false;
   // A key event travels from the focused control up to its parents when
   // ignored; take it once, where it starts.

@@ -3,9 +3,15 @@
 // character typed into it (FormKeyPress) before the focused control, which
 // still receives it. A letter typed with Ctrl held arrives as its control
 // character, never as the letter.
+//
+// On the desktop a form opens fully inside the available area of its
+// screen (its owner's, when it has one); a form that is not topmost also
+// opens clear of the program's topmost windows. A described place is kept
+// where that holds.
 
 #include "platform/TColor.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class TForm : public QWidget {
@@ -20,10 +26,19 @@ class TForm : public QWidget {
   TColor Color() const { return FColor; }
   void SetColor(TColor farve);
 
-  // A dialog frame of a fixed client size, without minimise and maximise.
+  // A fixed client size, without minimise and maximise buttons.
   void SetFastDialog(int bredde, int hojde);
-  // Stays above all ordinary windows.
+  // Stays above all ordinary windows, except while a modal dialog or
+  // message box of the program is open: that always opens in front.
+  bool Topmost() const { return FTopmost; }
   void SetTopmost(bool topmost);
+  // The form belongs to the main window `ejer`: it has no entry of its own
+  // in the task list, is hidden while ejer is minimised and comes back with
+  // it, and when it closes ejer has the keyboard again. A topmost form is
+  // owned by ejer as well (the window manager keeps it with ejer); any other
+  // stays an ordinary window that ejer can come in front of.
+  TForm* Ejer() const { return FEjer; }
+  void SetEjer(TForm* ejer);
   // Shows the window, not modally, in front and active.
   void Vis();
   // Shows the window, not modally. A hidden window is first centred over
@@ -31,11 +46,30 @@ class TForm : public QWidget {
   // brought forward, where the user left it.
   void VisCentreret(const QWidget* over);
 
+  void setVisible(bool synlig) override;
+
  protected:
   virtual void FormKeyPress(QChar) {}
   bool eventFilter(QObject* modtager, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void opdaterFilter();
+  void anvendOverst(bool overst);
+  void ejerSkiftet();
+  void placer();
+  QMargins Ramme() const;
+
   bool FKeyPreview = false;
+  bool FTopmost = false;
+  bool FFilter = false;
+  // Hidden because the owner was minimised, to come back with it.
+  bool FSkjultMedEjer = false;
+  // Shown before the window manager's frame was known: placed again once it is.
+  bool FPlacerIgen = false;
+  QPoint FSted;  // the frame's place as placed
+  bool FVarAktiv = false;  // had the keys when it was hidden
   TColor FColor = clBtnFace;
+  QPointer<TForm> FEjer;
 };

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST(MainformUdenBruger, WithoutAUserNameTheTitleStaysAndNoOptionsFileIsUsed) {
 
 // The insert dialog's two information buttons open the windows centred
 // over the main window; a window already open stays where the user put it
-// and a closed one opens centred again.
+// and a closed one opens centred again, unless the topmost one would cover it.
 TEST_F(MainformTest, TheDialogsInformationButtonsOpenTheWindowsCentredOverTheMainWindow) {
   main().move(20, 10);
   const auto knap = [this](const char* navn) {
@@ -172,9 +173,15 @@ TEST_F(MainformTest, TheDialogsInformationButtonsOpenTheWindowsCentredOverTheMai
   EXPECT_EQ(program.infoform.pos(), QPoint(0, 0));
   program.infoform.lukKnap->click();
   EXPECT_FALSE(program.infoform.isVisible());
+  EXPECT_TRUE(program.infoLittform.isVisible()) << "each window opens and closes by itself";
+  // Centred it would open under the topmost second window: it opens clear of it.
+  main().info();
+  EXPECT_FALSE(program.infoform.frameGeometry().intersects(program.infoLittform.frameGeometry()));
+  EXPECT_TRUE(main().screen()->availableGeometry().contains(program.infoform.frameGeometry()));
+  program.infoform.lukKnap->click();
+  program.infoLittform.lukKnap->click();
   main().info();
   EXPECT_EQ(program.infoform.pos(), QPoint(194, 122));
-  EXPECT_TRUE(program.infoLittform.isVisible()) << "each window opens and closes by itself";
 }
 
 TEST_F(MainformTest, TheTimerStartsStoppedAt1000MillisecondsWithTheTrackBarAt2) {

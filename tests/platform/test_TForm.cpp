@@ -3,6 +3,8 @@
 
 #include "platform/TForm.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +85,109 @@ TEST(TFormTest, AHiddenWindowOpensCentredOverAnotherAndOnItsScreenAVisibleOneSta
   hoved.move(plads.left() - 150, plads.bottom() - 100);
   form.VisCentreret(&hoved);
   EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(plads.left(), plads.bottom() + 1 - form.frameGeometry().height()));
+}
+
+}  // namespace
+
+namespace {
+
+// A main window with its windows: the topmost one owned by it, the
+// ordinary one only belonging to it.
+class EjerTest : public testing::Test {
+ protected:
+  EjerTest() {
+    hoved.setGeometry(100, 50, 400, 300);
+    hoved.show();
+    overst.SetFastDialog(150, 100);
+    overst.SetTopmost(true);
+    overst.move(10, 10);
+    almindelig.SetFastDialog(150, 100);
+    for (TForm* f : {&overst, &almindelig}) f->SetEjer(&hoved);
+  }
+
+  TForm hoved;
+  TForm overst;
+  TForm almindelig;
+};
+
+TEST_F(EjerTest, ATopmostWindowIsOwnedAsADialogAnOrdinaryOneStaysAPlainWindow) {
+  EXPECT_EQ(overst.parentWidget(), &hoved);
+  EXPECT_EQ(overst.windowType(), Qt::Dialog);
+  EXPECT_TRUE(overst.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(overst.pos(), QPoint(10, 10)) << "owning keeps its place";
+  EXPECT_EQ(almindelig.parentWidget(), nullptr);
+  EXPECT_EQ(almindelig.windowType(), Qt::Window);
+  for (const TForm* f : {&overst, &almindelig}) {
+    EXPECT_FALSE(f->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "fixed size";
+  }
+}
+
+TEST_F(EjerTest, AModalWindowOpensInFrontOfTheTopmostOneWhichIsTopmostAgainAfterIt) {
+  overst.show();
+  QDialog boks(&hoved);
+  boks.setModal(true);
+  boks.show();
+  EXPECT_FALSE(overst.windowFlags() & Qt::WindowStaysOnTopHint) << "while the modal window is open";
+  EXPECT_TRUE(overst.isVisible());
+  QDialog indre(&boks);
+  indre.setModal(true);
+  indre.show();
+  indre.hide();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(overst.windowFlags() & Qt::WindowStaysOnTopHint) << "the outer modal window is still open";
+  boks.hide();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(overst.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(overst.isVisible());
+}
+
+TEST_F(EjerTest, MinimisingTheOwnerHidesItsWindowsAndBringingItBackShowsThoseThatWereOpen) {
+  overst.show();
+  hoved.showMinimized();
+  EXPECT_FALSE(overst.isVisible());
+  EXPECT_FALSE(almindelig.isVisible());
+  hoved.showNormal();
+  EXPECT_TRUE(overst.isVisible());
+  EXPECT_FALSE(overst.isMinimized());
+  EXPECT_FALSE(almindelig.isVisible()) << "it was not open";
+}
+
+TEST_F(EjerTest, AWindowThatClosesWhileActiveHandsTheKeysBackToItsOwner) {
+  almindelig.Vis();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&almindelig));
+  almindelig.close();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&hoved));
+
+  // One closed while another window has the keys leaves them there.
+  overst.Vis();
+  almindelig.Vis();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&almindelig));
+  overst.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &almindelig);
+}
+
+TEST_F(EjerTest, AWindowOpensInsideTheScreenAndAnOrdinaryOneClearOfTheTopmost) {
+  const QRect plads = hoved.screen()->availableGeometry();
+  almindelig.move(plads.right() - 20, plads.bottom() - 20);
+  almindelig.show();
+  EXPECT_TRUE(plads.contains(almindelig.frameGeometry()));
+  almindelig.hide();
+
+  overst.move(plads.left(), plads.top());
+  overst.show();
+  almindelig.move(plads.left() + 120, plads.top() + 20);
+  almindelig.show();
+  EXPECT_FALSE(almindelig.frameGeometry().intersects(overst.frameGeometry()));
+  EXPECT_TRUE(plads.contains(almindelig.frameGeometry()));
+  EXPECT_EQ(almindelig.y(), plads.top() + 20) << "beside it, as near its own place as there is room";
+
+  // A topmost window keeps a place that fits, whatever it covers.
+  overst.hide();
+  overst.move(almindelig.pos());
+  overst.show();
+  EXPECT_EQ(overst.pos(), almindelig.pos());
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "platform/X11Vindue.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef CELVARIA_XCB
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* x, const char* navn) {
+  const xcb_intern_atom_cookie_t spoerg = xcb_intern_atom(x, 0, uint16_t(std::strlen(navn)), navn);
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> svar(xcb_intern_atom_reply(x, spoerg, nullptr),
+                                                                            &std::free);
+  return svar ? svar->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+}  // namespace
+
+void UdenOpgavelinje(QWidget* vindue) {
+  // The offscreen platform answers for X11 too, without a connection.
+  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !vindue->isWindow()) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+  if (!x) return;
+  const auto id = xcb_window_t(vindue->winId());
+  const xcb_atom_t tilstand = Atom(x, "_NET_WM_STATE");
+  if (tilstand == XCB_ATOM_NONE) return;
+  // Qt merges its own states into what the property holds when it maps the
+  // window; keep whatever is there.
+  std::vector<xcb_atom_t> atomer;
+  const xcb_get_property_cookie_t spoerg = xcb_get_property(x, 0, id, tilstand, XCB_ATOM_ATOM, 0, 64);
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> svar(xcb_get_property_reply(x, spoerg, nullptr),
+                                                                             &std::free);
+  if (svar && svar->format == 32 && svar->type == XCB_ATOM_ATOM) {
+    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(svar.get()));
+    atomer.assign(data, data + xcb_get_property_value_length(svar.get()) / int(sizeof(xcb_atom_t)));
+  }
+  for (const char* navn : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    const xcb_atom_t a = Atom(x, navn);
+    if (a != XCB_ATOM_NONE && std::find(atomer.begin(), atomer.end(), a) == atomer.end()) atomer.push_back(a);
+  }
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, tilstand, XCB_ATOM_ATOM, 32, uint32_t(atomer.size()), atomer.data());
+  xcb_flush(x);
+}
+
+#else
+
+void UdenOpgavelinje(QWidget*) {}
+
+#endif
