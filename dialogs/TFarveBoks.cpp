@@ -1,10 +1,13 @@
 #include "dialogs/TFarveBoks.h"
 
+#include "platform/Placering.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,7 +133,10 @@ void TFarveBoks::Vaelg(int index) {
 
 void TFarveBoks::VisPalet() {
   FPalet->adjustSize();
-  FPalet->move(mapToGlobal(QPoint(0, height())));
+  const QRect boks(mapToGlobal(QPoint(0, 0)), size());
+  const QPoint sted = screen() ? RullePlads(boks, FPalet->size(), screen()->availableGeometry()) : boks.bottomLeft();
+  // The drop-down has no frame: place the palette itself, not a frame.
+  FPalet->setGeometry(QRect(sted, FPalet->size()));
   FPalet->show();
   update();
 }

@@ -28,7 +28,8 @@ class TFarveBoks : public QWidget {
 
   // Chooses an entry as a click in the palette does.
   void Vaelg(int index);
-  // Opens the palette below the box.
+  // Opens the palette below the box, or above it where there is no room
+  // below; always on the box's screen.
   void VisPalet();
   QFrame* Palette() const { return FPalet; }
 

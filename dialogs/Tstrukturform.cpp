@@ -105,11 +105,19 @@ void Tstrukturform::LavListe() {
   strukturListe->setSelectionBehavior(QAbstractItemView::SelectRows);
   strukturListe->setSelectionMode(QAbstractItemView::SingleSelection);
   strukturListe->setWordWrap(false);
-  strukturListe->horizontalHeader()->setStretchLastSection(true);
   strukturListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   strukturListe->setColumnWidth(0, 60);
   strukturListe->setColumnWidth(1, 120);
   strukturListe->setColumnWidth(2, 132);
+  // "Levetid" fills what the others leave. The header never stretches its
+  // last column below the width it had when stretching was switched on: let
+  // that be the smallest, or the column runs on past the list's edge and its
+  // centred caption is cut.
+  QHeaderView* hoved = strukturListe->horizontalHeader();
+  hoved->resizeSection(3, hoved->minimumSectionSize());
+  hoved->setStretchLastSection(true);
+  // Tab leaves the list; the arrow keys move between its rows.
+  strukturListe->setTabKeyNavigation(false);
   for (int raekke = 0; raekke < int(StrukturTekster.size()); ++raekke) {
     const TStrukturTekst& t = StrukturTekster[std::size_t(raekke)];
     int kolonne = 0;

@@ -19,6 +19,14 @@ void TPanel::Tilfoej(QWidget* kontrol, TAlign align, TMargins margener) {
   kontrol->setParent(this);
   FKontroller.push_back({kontrol, align, margener});
   Realign();
+  // Tab goes left to right: the left-aligned controls in the order they
+  // came, then the right-aligned ones, which come from the right.
+  std::vector<QWidget*> raekke;
+  for (const Placering& p : FKontroller)
+    if (p.align == alLeft) raekke.push_back(p.kontrol);
+  for (auto p = FKontroller.rbegin(); p != FKontroller.rend(); ++p)
+    if (p->align == alRight) raekke.push_back(p->kontrol);
+  for (std::size_t i = 1; i < raekke.size(); ++i) setTabOrder(raekke[i - 1], raekke[i]);
 }
 
 void TPanel::Realign() {

@@ -1,6 +1,7 @@
 #pragma once
 // A raised panel that lines its controls up along its left and right edges,
-// each with its own margins, in the order they were added.
+// each with its own margins, in the order they were added; Tab visits them
+// from left to right.
 
 #include "platform/TAlign.h"
 #include "platform/TColor.h"

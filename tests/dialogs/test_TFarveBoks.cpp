@@ -4,6 +4,7 @@
 #include "tests/TestHjaelp.h"
 
 #include <QFrame>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,33 @@ TEST(TFarveBoksTest, OffersTheTwentyOneEntriesInOrderWithTheirHints) {
   EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve2"))->toolTip(), QStringLiteral("Grå"));
   EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve18"))->toolTip(), QStringLiteral("Himmelblå"));
   EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve20"))->toolTip(), QStringLiteral("Lys grå"));
+}
+
+TEST(TFarveBoksTest, ThePaletteOpensBelowTheBoxAboveItWhereThereIsNoRoomAndAlwaysOnTheScreen) {
+  QWidget vindue;
+  vindue.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  auto* boks = new TFarveBoks(&vindue);
+  boks->setGeometry(0, 0, 128, 33);
+  vindue.resize(128, 33);
+  const QRect plads = vindue.screen()->availableGeometry();
+  const struct {
+    const char* hvor;
+    QPoint sted;
+    bool over;
+  } steder[] = {{"top", plads.topLeft() + QPoint(40, 40), false}, {"bottom", plads.bottomLeft() + QPoint(40, -40), true},
+                {"bottom right", plads.bottomRight() - QPoint(60, 40), true}};
+  for (const auto& s : steder) {
+    SCOPED_TRACE(s.hvor);
+    vindue.move(s.sted);
+    vindue.show();
+    QCoreApplication::processEvents();
+    const QRect b(boks->mapToGlobal(QPoint(0, 0)), boks->size());
+    boks->VisPalet();
+    const QRect palet = boks->Palette()->geometry();
+    EXPECT_TRUE(plads.contains(palet));
+    EXPECT_EQ(palet.top(), s.over ? b.top() - palet.height() : b.bottom() + 1);
+    boks->Palette()->hide();
+  }
 }
 
 TEST(TFarveBoksTest, AClickInThePaletteSetsTheColourFirstThenReportsTheIndex) {

@@ -13,9 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,17 @@ TEST_F(StrukturformTest, ListsTheFourteenStructuresWithNoRowSelected) {
   EXPECT_FALSE(form.findChild<QLabel*>(QStringLiteral("Label1"))->isEnabled());
   EXPECT_FALSE(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isEnabled());
   EXPECT_EQ(Knap("lovKnap")->toolTip(), QStringLiteral("Klik her for at ændre naturlove"));
+}
+
+TEST_F(StrukturformTest, TheLevetidHeaderIsShownWhole) {
+  QCoreApplication::processEvents();
+  const QHeaderView* hoved = Liste()->horizontalHeader();
+  const int venstre = hoved->sectionViewportPosition(3);
+  const int synlig = std::min(venstre + hoved->sectionSize(3), Liste()->viewport()->width()) - venstre;
+  const int behov = hoved->fontMetrics().horizontalAdvance(QStringLiteral("Levetid")) +
+                    2 * hoved->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, hoved);
+  EXPECT_GE(synlig, behov);
+  EXPECT_LE(venstre + hoved->sectionSize(3), Liste()->viewport()->width()) << "the last column ends inside the list";
 }
 
 TEST_F(StrukturformTest, WithoutASelectedRowNothingIsInsertedAndVaelgOgLukOnlyCloses) {
