@@ -185,10 +185,12 @@ void TForm::ejerSkiftet() {
     hide();
   } else if (FSkjultMedEjer) {
     FSkjultMedEjer = false;
-    // The keys stay with the owner the user brought back.
+    // The keys stay with the owner the user brought back, also where the
+    // window manager hands them to an owned window that appears.
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+    FEjer->activateWindow();
   }
 }
 

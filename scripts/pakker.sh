@@ -2,7 +2,7 @@
 # when they are missing.
 
 BYG_PAKKER="cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core fonts-wine"
-TEST_PAKKER="libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick libx11-dev"
+TEST_PAKKER="libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick libx11-dev openbox"
 VINDUE_PAKKER="xvfb"
 # Only for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.
 FUZZ_PAKKER="clang libclang-rt-14-dev"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 QString& RigtigtVindue::Visning() {
@@ -17,26 +18,78 @@ QProcess*& RigtigtVindue::Xvfb() {
   return xvfb;
 }
 
-void RigtigtVindue::SetUpTestSuite() {
-  for (int n = 91; n < 140; ++n) {
-    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-      continue;
-    auto* xvfb = new QProcess;
-    xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i) {
-      if (xvfb->waitForFinished(50)) break;
-    }
-    if (xvfb->state() == QProcess::Running) {
-      Xvfb() = xvfb;
-      Visning() = QStringLiteral(":%1").arg(n);
-      return;
-    }
+QProcess*& RigtigtVindue::Vindueshaandtering() {
+  static QProcess* wm = nullptr;
+  return wm;
+}
+
+void RigtigtVindue::SetUpTestSuite() { StartSkaerm(QStringLiteral("1280x1024"), false); }
+
+namespace {
+
+// Whether a window manager has announced itself on the display.
+bool HarVindueshaandtering(const QString& visning) {
+  Display* x = XOpenDisplay(visning.toLatin1().constData());
+  if (!x) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long antal = 0, rest = 0;
+  unsigned char* data = nullptr;
+  const bool har = XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                                      False, XA_WINDOW, &type, &format, &antal, &rest, &data) == Success &&
+                   antal == 1;
+  if (data) XFree(data);
+  XCloseDisplay(x);
+  return har;
+}
+
+}  // namespace
+
+void RigtigtVindue::StartSkaerm(const QString& stoerrelse, bool vindueshaandtering) {
+  // Xvfb picks a free display itself and names it once it takes
+  // connections: no race with other test programs starting displays.
+  auto* xvfb = new QProcess;
+  xvfb->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                       QStringLiteral("0"), stoerrelse + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                                       QStringLiteral("tcp")});
+  QByteArray nummer;
+  while (!nummer.endsWith('\n') && xvfb->waitForReadyRead(10000)) nummer += xvfb->readAllStandardOutput();
+  if (xvfb->state() != QProcess::Running || nummer.trimmed().isEmpty()) {
+    xvfb->kill();
+    xvfb->waitForFinished();
     delete xvfb;
+    return;
+  }
+  Xvfb() = xvfb;
+  Visning() = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
+  if (vindueshaandtering) StartVindueshaandtering();
+}
+
+void RigtigtVindue::StartVindueshaandtering() {
+  static QTemporaryDir hjem;
+  auto* wm = new QProcess;
+  QProcessEnvironment miljoe = XMiljoe();
+  miljoe.insert(QStringLiteral("HOME"), hjem.path());
+  miljoe.insert(QStringLiteral("XDG_CONFIG_HOME"), hjem.filePath(QStringLiteral(".config")));
+  miljoe.insert(QStringLiteral("XDG_CACHE_HOME"), hjem.filePath(QStringLiteral(".cache")));
+  wm->setProcessEnvironment(miljoe);
+  wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  wm->setStandardOutputFile(QProcess::nullDevice());
+  wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+  Vindueshaandtering() = wm;
+  for (int i = 0; i < 200 && !HarVindueshaandtering(Visning()); ++i) {
+    if (wm->waitForFinished(25)) break;
   }
 }
 
 void RigtigtVindue::TearDownTestSuite() {
+  if (QProcess* wm = Vindueshaandtering()) {
+    wm->terminate();
+    wm->waitForFinished(5000);
+    delete wm;
+    Vindueshaandtering() = nullptr;
+  }
   if (QProcess* xvfb = Xvfb()) {
     xvfb->terminate();
     xvfb->waitForFinished(5000);
@@ -56,6 +109,10 @@ QProcessEnvironment RigtigtVindue::XMiljoe() {
 
 void RigtigtVindue::SetUp() {
   ASSERT_FALSE(Visning().isEmpty()) << "no virtual display could be started (is Xvfb installed?)";
+  if (QProcess* wm = Vindueshaandtering()) {
+    ASSERT_TRUE(wm->state() == QProcess::Running && HarVindueshaandtering(Visning()))
+        << "openbox did not start (is it installed?)";
+  }
   ASSERT_TRUE(FHjem.isValid());
 }
 
@@ -236,3 +293,55 @@ void RigtigtVindue::LukRent() {
 }
 
 QString RigtigtVindue::Fejludskrift() { return QString::fromUtf8(FProgram.readAllStandardError()); }
+
+QStringList RigtigtVindue::Stabel() {
+  const QString svar = Xkoer(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+  QStringList id;
+  for (const QString& del : svar.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    id << del.trimmed();
+  return id;
+}
+
+QString RigtigtVindue::AktivtVindue() {
+  return Xkoer(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+      .section(QLatin1Char('#'), 1)
+      .section(QLatin1Char(','), 0, 0)
+      .trimmed();
+}
+
+QString RigtigtVindue::Egenskab(const QString& id, const QString& navn) {
+  return Xkoer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, navn}).trimmed();
+}
+
+QRect RigtigtVindue::Ramme(const QString& id) {
+  QRect klient(VinduesPosition(id), QSize());
+  const QString info = Xkoer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+  for (const QString& linje : info.split(QLatin1Char('\n'))) {
+    if (linje.trimmed().startsWith(QLatin1String("Width:"))) klient.setWidth(linje.section(QLatin1Char(':'), 1).trimmed().toInt());
+    if (linje.trimmed().startsWith(QLatin1String("Height:"))) klient.setHeight(linje.section(QLatin1Char(':'), 1).trimmed().toInt());
+  }
+  // left, right, top, bottom
+  const QStringList kant = Egenskab(id, QStringLiteral("_NET_FRAME_EXTENTS")).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+  if (kant.size() != 4) return klient;
+  return klient.marginsAdded(QMargins(kant[0].trimmed().toInt(), kant[2].trimmed().toInt(), kant[1].trimmed().toInt(),
+                                      kant[3].trimmed().toInt()));
+}
+
+void RigtigtVindue::Aktiver(const QString& id) {
+  Display* x = XOpenDisplay(Visning().toLatin1().constData());
+  ASSERT_NE(x, nullptr);
+  XEvent besked{};
+  besked.xclient.type = ClientMessage;
+  besked.xclient.window = Window(id.toULong(nullptr, 0));
+  besked.xclient.message_type = XInternAtom(x, "_NET_ACTIVE_WINDOW", False);
+  besked.xclient.format = 32;
+  besked.xclient.data.l[0] = 2;  // from a pager or task list, as a user's request
+  besked.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &besked);
+  XFlush(x);
+  XCloseDisplay(x);
+}
+
+bool RigtigtVindue::Samme(const QString& a, const QString& b) {
+  return !a.isEmpty() && a.toULong(nullptr, 0) == b.toULong(nullptr, 0);
+}

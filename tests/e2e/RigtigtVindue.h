@@ -15,8 +15,12 @@
 
 class RigtigtVindue : public testing::Test {
  public:
+  // A bare 1280 x 1024 display without a window manager.
   static void SetUpTestSuite();
   static void TearDownTestSuite();
+  // A display of the given size ("1366x768"), with openbox managing its
+  // windows when vindueshaandtering is set.
+  static void StartSkaerm(const QString& stoerrelse, bool vindueshaandtering);
 
  protected:
   static constexpr QRgb Sort = 0xFF000000;
@@ -48,6 +52,7 @@ class RigtigtVindue : public testing::Test {
 
   // The top-left corner of the main window's client area on the screen.
   QPoint Klient() const { return FKlient; }
+  QString Hovedvindue() const { return FVindue; }
   // Waits for a visible window whose title matches and returns its id.
   QString FindVindue(const QString& titel, int sekunder = 20);
   QPoint VinduesPosition(const QString& id);
@@ -69,6 +74,18 @@ class RigtigtVindue : public testing::Test {
   // The colour of a point of the main window's client area on a fresh screenshot.
   QRgb Farve(const QImage& skaerm, QPoint klientPunkt) const;
 
+  // Under a window manager: the windows it manages, bottom to top; the
+  // active one; a window's frame on the screen; a property as xprop shows it.
+  QStringList Stabel();
+  QString AktivtVindue();
+  QRect Ramme(const QString& id);
+  QString Egenskab(const QString& id, const QString& navn);
+  // Asks the window manager to bring a window forward and activate it, as a
+  // task list does (a minimised one comes back).
+  void Aktiver(const QString& id);
+  // The same window, whether named in decimal (xdotool) or hex (xprop).
+  static bool Samme(const QString& a, const QString& b);
+
   QString Hjem() const { return FHjem.path(); }
   // Runs an X tool with the test display; fails the test if it does.
   QString Xkoer(const QString& program, const QStringList& argumenter, int sekunder = 20);
@@ -77,6 +94,8 @@ class RigtigtVindue : public testing::Test {
   static QString& Visning();
   static QProcess*& Xvfb();
   static QProcessEnvironment XMiljoe();
+  static QProcess*& Vindueshaandtering();
+  static void StartVindueshaandtering();
 
   QTemporaryDir FHjem;
   QProcessEnvironment FProgramMiljoe;

@@ -1,0 +1,193 @@
+// Celvaria on a desktop: a 1366 x 768 screen managed by openbox. Only the
+// main window is in the task list, the topmost windows are owned by it and
+// go with it when it is minimised, modal dialogs open in front of them,
+// every window opens inside the screen and the laws dialog clear of the
+// insert dialog, and the main window's keys work again after a window closes.
+
+#include "tests/e2e/RigtigtVindue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+class Skrivebord : public RigtigtVindue {
+ public:
+  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), true); }
+
+ protected:
+  // Opens the insert dialog with the key i and returns its id.
+  QString AabnIndsaet() {
+    Fokus();
+    Taster(QStringLiteral("i"));
+    const QString id = FindVindue(QStringLiteral("^Indsæt struktur$"));
+    FIndsaet = VinduesPosition(id);
+    return id;
+  }
+  // A click on the insert dialog's button bar, x from its left edge.
+  void KlikIndsaet(int x) { KlikSkaerm(FIndsaet + QPoint(x, 566)); }
+  // The client area of a window of the program by its title.
+  QString Vindue(const QString& titel) { return FindVindue(titel); }
+  int Plads(const QString& id) {
+    const QStringList stabel = Stabel();
+    for (int i = 0; i < stabel.size(); ++i)
+      if (Samme(stabel[i], id)) return i;
+    return -1;
+  }
+  bool Oeverst(const QString& id) { return Egenskab(id, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_ABOVE")); }
+  // Waits until the window manager's stacking order shows a above b.
+  bool VentOver(const QString& a, const QString& b) {
+    for (int i = 0; i < 50; ++i) {
+      if (Plads(a) > Plads(b) && Plads(b) >= 0) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+
+  static constexpr int InfoLittKnap = 14, InfoKnap = 40, LovKnap = 66, LukKnap = 170;
+  QPoint FIndsaet;
+};
+
+const QRect Skaerm(0, 0, 1366, 768);
+
+TEST_F(Skrivebord, OnlyTheMainWindowIsInTheTaskListTheTopmostOnesAreOwnedByItAndAllOpenOnTheScreen) {
+  Start();
+  const QString indsaet = AabnIndsaet();
+  KlikIndsaet(LovKnap);
+  const QString love = Vindue(QStringLiteral("^Naturlovene$"));
+  KlikIndsaet(InfoLittKnap);
+  KlikIndsaet(InfoKnap);
+  ASSERT_FALSE(love.isEmpty());
+  QThread::msleep(300);
+  const QStringList info = Xkoer(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                             QStringLiteral("--name"), QStringLiteral("^Information$")})
+                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(info.size(), 2);
+
+  const QString hoved = Hovedvindue();
+  EXPECT_FALSE(Egenskab(hoved, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("SKIP_TASKBAR")));
+  EXPECT_TRUE(Egenskab(hoved, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QLatin1String("MAXIMIZE")));
+  QStringList andre = info;
+  andre << indsaet << love;
+  int ejede = 0;
+  for (const QString& id : andre) {
+    SCOPED_TRACE(Egenskab(id, QStringLiteral("WM_NAME")).toStdString());
+    EXPECT_TRUE(Egenskab(id, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")))
+        << "no entry of its own in the task list";
+    EXPECT_FALSE(Egenskab(id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QLatin1String("MAXIMIZE")))
+        << "a window of fixed size cannot be maximised";
+    const QString ejer = Egenskab(id, QStringLiteral("WM_TRANSIENT_FOR")).section(QLatin1Char('#'), 1).trimmed();
+    if (Oeverst(id)) {
+      EXPECT_TRUE(Samme(ejer, hoved)) << "a topmost window is owned by the main window";
+      ++ejede;
+    } else {
+      EXPECT_TRUE(ejer.isEmpty()) << "an ordinary window belongs to no other";
+      EXPECT_TRUE(Egenskab(id, QStringLiteral("_NET_WM_WINDOW_TYPE")).contains(QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL")));
+    }
+    const QRect ramme = Ramme(id);
+    EXPECT_TRUE(Skaerm.contains(ramme)) << "inside the screen";
+  }
+  EXPECT_EQ(ejede, 2) << "the insert dialog and the second information window";
+  EXPECT_TRUE(Oeverst(indsaet));
+  EXPECT_TRUE(Skaerm.contains(Ramme(hoved)));
+  EXPECT_FALSE(Ramme(love).intersects(Ramme(indsaet))) << "the laws dialog is not buried under the insert dialog";
+
+  // A click on the main window brings it in front of the ordinary windows,
+  // not of the topmost ones.
+  KlikSkaerm(Klient() + QPoint(600, 561 - 15));
+  EXPECT_TRUE(VentOver(hoved, love));
+  EXPECT_TRUE(VentOver(indsaet, hoved));
+  LukRent();
+}
+
+TEST_F(Skrivebord, ModalDialogsAndMessageBoxesOpenInFrontOfTheTopmostInsertDialog) {
+  ASSERT_TRUE(QDir(Hjem()).mkpath(QStringLiteral("Documents")));
+  Start();
+  const QString indsaet = AabnIndsaet();
+
+  // "Gem" in the bottom bar: the file dialog over the dialog stays in front,
+  // also when the blocked dialog is clicked.
+  KlikSkaerm(Klient() + QPoint(32, 561 - 15));
+  const QString gem = Vindue(QStringLiteral("^Gem som$"));
+  ASSERT_FALSE(gem.isEmpty());
+  EXPECT_FALSE(Oeverst(indsaet)) << "not topmost while a modal dialog is open";
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), gem, QStringLiteral("40"), QStringLiteral("60")});
+  KlikSkaerm(FIndsaet + QPoint(200, 400));
+  EXPECT_TRUE(VentOver(gem, indsaet));
+  const QImage skaerm = Skaermbillede();
+  skaerm.save(QDir(Hjem()).filePath(QStringLiteral("gem.png")));
+  Tast(QStringLiteral("Escape"));
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Gem som$")));
+  for (int i = 0; i < 50 && !Oeverst(indsaet); ++i) QThread::msleep(100);
+  EXPECT_TRUE(Oeverst(indsaet)) << "topmost again";
+
+  // An error box: a damaged setup file opened with "Hent".
+  const QString fil = QDir(Hjem()).filePath(QStringLiteral("Documents/daarlig.clv"));
+  QFile daarlig(fil);
+  ASSERT_TRUE(daarlig.open(QIODevice::WriteOnly));
+  daarlig.write("x\r\n");
+  daarlig.close();
+  KlikSkaerm(Klient() + QPoint(100, 561 - 15));
+  ASSERT_FALSE(Vindue(QStringLiteral("^Åbn$")).isEmpty());
+  Taster(fil);
+  Tast(QStringLiteral("Return"));
+  const QString fejl = Vindue(QStringLiteral("^Celvaria$"));
+  ASSERT_FALSE(fejl.isEmpty());
+  EXPECT_TRUE(VentOver(fejl, indsaet));
+  Tast(QStringLiteral("Return"));
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Celvaria$")));
+  LukRent();
+}
+
+TEST_F(Skrivebord, MinimisingTheMainWindowTakesItsWindowsAlongAndRestoringBringsThemBack) {
+  Start();
+  const QString indsaet = AabnIndsaet();
+  KlikIndsaet(LovKnap);
+  ASSERT_FALSE(Vindue(QStringLiteral("^Naturlovene$")).isEmpty());
+  const QRect foer = Ramme(indsaet);
+
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), Hovedvindue()});
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Indsæt struktur$")));
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Naturlovene$")));
+  EXPECT_EQ(Stabel().size(), 1) << "only the minimised main window is left";
+
+  Aktiver(Hovedvindue());
+  const QString igen = Vindue(QStringLiteral("^Indsæt struktur$"));
+  ASSERT_FALSE(Vindue(QStringLiteral("^Naturlovene$")).isEmpty());
+  EXPECT_EQ(Ramme(igen), foer) << "where it was";
+  QThread::msleep(500);
+  EXPECT_FALSE(Egenskab(Hovedvindue(), QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("HIDDEN")))
+      << "the main window stays restored";
+  EXPECT_TRUE(Samme(AktivtVindue(), Hovedvindue()))
+      << "the keys stay with the main window, not " << Egenskab(AktivtVindue(), QStringLiteral("WM_NAME")).toStdString();
+  LukRent();
+}
+
+TEST_F(Skrivebord, AfterAWindowClosesTheMainWindowsKeysWorkWithoutAClick) {
+  Start();
+  // A blinker across row 5; each n turns it.
+  for (int i = 4; i <= 6; ++i) Klik(Celle(i, 5));
+  AabnIndsaet();
+  KlikIndsaet(LovKnap);
+  const QString love = Vindue(QStringLiteral("^Naturlovene$"));
+  const QPoint l = VinduesPosition(love);
+  KlikSkaerm(l + QPoint(374 - 6 - 75 - 75 + 37, 289 - 15));  // "Luk"
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Naturlovene$")));
+  EXPECT_TRUE(Samme(AktivtVindue(), Hovedvindue()));
+  Taster(QStringLiteral("n"));
+  QImage skaerm = Skaermbillede();
+  EXPECT_EQ(Farve(skaerm, Celle(5, 4)), Pengegroen) << "the blinker turned upright";
+  EXPECT_EQ(Farve(skaerm, Celle(4, 5)), Sort);
+
+  KlikIndsaet(LukKnap);
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Indsæt struktur$")));
+  EXPECT_TRUE(Samme(AktivtVindue(), Hovedvindue()));
+  Taster(QStringLiteral("n"));
+  skaerm = Skaermbillede();
+  EXPECT_EQ(Farve(skaerm, Celle(4, 5)), Pengegroen) << "and back";
+  EXPECT_EQ(Farve(skaerm, Celle(5, 4)), Sort);
+  LukRent();
+}
+
+}  // namespace
