@@ -1,17 +1,20 @@
-#include "dialogs/Ikon.h"
 #include "platform/JetStil.h"
 #include "platform/System.h"
 #include "platform/TApplication.h"
 #include "app/TProgram.h"
 
 #include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char** argv) {
   VaelgUtf8Tegnsaet();
   TApplication app(argc, argv);
   AnvendJetStil(app);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(CelvariaIkon())));
+  // The desktop file's name; on X11 the window class is the application name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(CELVARIA_ID));
+  QIcon ikon;
+  for (const int stoerrelse : {16, 22, 24, 32, 48, 64, 128, 256})
+    ikon.addFile(QStringLiteral(":/ikoner/%1.png").arg(stoerrelse), QSize(stoerrelse, stoerrelse));
+  QApplication::setWindowIcon(ikon);
   // Closing the main window ends the program, even with a dialog still open.
   QApplication::setQuitOnLastWindowClosed(false);
   TProgram program;

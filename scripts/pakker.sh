@@ -1,9 +1,12 @@
 # Sourced by run.sh and test.sh: installs the Debian packages a step needs
 # when they are missing.
 
-BYG_PAKKER="cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core fonts-wine"
-TEST_PAKKER="libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick libx11-dev openbox"
+BYG_PAKKER="cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libxcb1-dev librsvg2-bin fonts-dejavu-core fonts-wine"
+TEST_PAKKER="libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick libx11-dev openbox desktop-file-utils appstream"
 VINDUE_PAKKER="xvfb"
+# Only for scripts/pakke.sh: dpkg-shlibdeps, and file, with which CPack finds
+# the programs to ask it about.
+PAKKE_PAKKER="dpkg-dev file"
 # Only for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.
 FUZZ_PAKKER="clang libclang-rt-14-dev"
 
