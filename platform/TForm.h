@@ -6,8 +6,8 @@
 //
 // On the desktop a form opens fully inside the available area of its
 // screen (its owner's, when it has one); a form that is not topmost also
-// opens clear of the program's topmost windows. A described place is kept
-// where that holds.
+// opens clear of the program's topmost windows. A window keeps the place it
+// was given where that holds.
 
 #include "platform/TColor.h"
 

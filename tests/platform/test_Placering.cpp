@@ -1,6 +1,6 @@
-// Window and drop-down placement on the screen: described places kept where
-// they fit, windows moved inside the available area and clear of the
-// topmost panel, drop-downs opening upwards when there is no room below.
+// Window and drop-down placement on the screen: windows keep their own
+// places where they fit, and move inside the available area and clear of
+// the topmost panel; drop-downs open upwards when there is no room below.
 
 #include "platform/Placering.h"
 
