@@ -55,6 +55,11 @@ class TGrundElement : public TCustomControl {
   // 0, also when the cell already was so. Points outside the interior do nothing.
   void saetFelt(int i, int j, bool levende);
 
+  // Undo and redo of the last change of the cells (Historik.h), drawn at
+  // once; false, and nothing done, when there is none.
+  bool Fortryd();
+  bool Gentag();
+
   // Saves the living cells to a setup file; the universe is not changed.
   // A failed save raises EFejl and leaves an existing file as it was.
   void GemOpstilling(const QString& aFilename);
@@ -81,6 +86,8 @@ class TGrundElement : public TCustomControl {
   TColor Aktivfarve() const { return FAktivfarve; }
 
   TFeltInfoEvent OnFeltInfo;
+  // The cells, the counter or what the pattern is doing may have changed.
+  TNotifyEvent OnAendring;
 
  protected:
   void Paint() override;
