@@ -1,6 +1,7 @@
 // The main window's RLE patterns: their rule applied as if chosen in the
-// laws-of-nature dialog, and the clipboard (Ctrl+C copies the living cells
-// as RLE text, Ctrl+V sets the universe up from such a text).
+// laws-of-nature dialog, the clipboard (Ctrl+C copies the living cells as
+// RLE text, Ctrl+V sets the universe up from such a text), and undo (Ctrl+Z)
+// and redo (Ctrl+Y, Ctrl+Shift+Z).
 
 #include "platform/Haandter.h"
 #include "universe/Rle.h"
@@ -16,13 +17,33 @@
 void Tmainform::LavGenveje() {
   // Shortcuts are taken before the key reaches the form's key preview, so
   // the typed-character commands never see them.
-  const auto genvej = [this](QKeySequence::StandardKey taster, const char* navn, void (Tmainform::*handler)()) {
-    auto* g = new QShortcut(QKeySequence(taster), this);
+  const auto genvej = [this](const QList<QKeySequence>& taster, const char* navn, void (Tmainform::*handler)()) {
+    auto* g = new QShortcut(this);
+    g->setKeys(taster);
     g->setObjectName(QString::fromLatin1(navn));
     connect(g, &QShortcut::activated, this, Haandter(this, handler));
   };
-  genvej(QKeySequence::Copy, "kopierGenvej", &Tmainform::kopierGenvejActivated);
-  genvej(QKeySequence::Paste, "indsaetGenvej", &Tmainform::indsaetGenvejActivated);
+  genvej({QKeySequence(QKeySequence::Copy)}, "kopierGenvej", &Tmainform::kopierGenvejActivated);
+  genvej({QKeySequence(QKeySequence::Paste)}, "indsaetGenvej", &Tmainform::indsaetGenvejActivated);
+  // Both of the usual redo keys, whatever the desktop's own choice.
+  genvej({QKeySequence(Qt::CTRL | Qt::Key_Z)}, "fortrydGenvej", &Tmainform::fortrydGenvejActivated);
+  genvej({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "gentagGenvej",
+         &Tmainform::gentagGenvejActivated);
+}
+
+void Tmainform::fortrydGenvejActivated() {
+  // With nothing to take back nothing happens, and a run goes on.
+  if (!univers || !univers->Gitter().Historik().KanFortryde()) return;
+  stopTimer();
+  univers->Fortryd();
+  visGeneration();
+}
+
+void Tmainform::gentagGenvejActivated() {
+  if (!univers || !univers->Gitter().Historik().KanGentage()) return;
+  stopTimer();
+  univers->Gentag();
+  visGeneration();
 }
 
 void Tmainform::anvendRegel(const TRleRegel& regel) {
