@@ -317,7 +317,7 @@ void Tmainform::opstillingGemKnapClick() {
   const QString filnavn = VaelgGemmefil(this);
   // The window may have closed while the dialog was open.
   if (filnavn.isEmpty() || !univers) return;
-  if (ErRleNavn(filnavn)) univers->GemRle(filnavn);
+  if (FilArt(filnavn) == faRle) univers->GemRle(filnavn);
   else univers->GemOpstilling(filnavn);
 }
 
@@ -330,8 +330,12 @@ void Tmainform::opstillingHentKnapClick() {
   }
   const QString filnavn = VaelgHentefil(this);
   if (filnavn.isEmpty() || !univers) return;
-  if (ErRleNavn(filnavn)) anvendRegel(univers->HentRle(filnavn));
-  else univers->HentOpstilling(filnavn);
+  switch (FilArt(filnavn)) {
+    case faRle: anvendRegel(univers->HentRle(filnavn)); break;
+    case faTekstmoenster: univers->HentTekstmoenster(filnavn); break;
+    case faLife106: univers->HentLife106(filnavn); break;
+    case faOpstilling: univers->HentOpstilling(filnavn); break;
+  }
 }
 
 void Tmainform::LavKontroller() {

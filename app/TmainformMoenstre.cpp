@@ -1,7 +1,7 @@
-// The main window's RLE patterns: their rule applied as if chosen in the
-// laws-of-nature dialog, the clipboard (Ctrl+C copies the living cells as
-// RLE text, Ctrl+V sets the universe up from such a text), and undo (Ctrl+Z)
-// and redo (Ctrl+Y, Ctrl+Shift+Z).
+// The main window's patterns: an RLE pattern's rule applied as if chosen in
+// the laws-of-nature dialog, the clipboard (Ctrl+C copies the living cells
+// as RLE text, Ctrl+V sets the universe up from an RLE, plaintext or Life
+// 1.06 text), and undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z).
 
 #include "platform/Haandter.h"
 #include "universe/Rle.h"
@@ -77,5 +77,5 @@ void Tmainform::indsaetGenvejActivated() {
     return;
   }
   if (!univers) nytUnivers();
-  anvendRegel(univers->IndsaetRle(tekst.toStdString(), UdklipsholderSted()));
+  anvendRegel(univers->IndsaetMoenster(tekst.toStdString(), UdklipsholderSted()));
 }

@@ -3,6 +3,7 @@
 #include "platform/EFejl.h"
 #include "platform/Filer.h"
 #include "universe/Katalog.h"
+#include "universe/MoensterFil.h"
 #include "universe/OpstillingsFil.h"
 #include "universe/RleFil.h"
 #include "platform/TApplication.h"
@@ -234,5 +235,40 @@ TRleRegel TGrundElement::placerRle(std::string_view tekst, const QString& sted) 
     case ruLaest: opdaterFelter(); return laesning.regel;
     case ruForStor: ikkeFelterNok(); return {};
     default: throw EFejl(RleLaesefejl(laesning, sted));
+  }
+}
+
+void TGrundElement::HentTekstmoenster(const QString& aFilename) {
+  TGitter::TAendring aendring(FGitter);
+  tomtUnivers();
+  const QByteArray fil = Filer::Laes(aFilename);
+  placer(IndlaesTekstmoenster(FGitter, std::string_view(fil.constData(), std::size_t(fil.size()))),
+         RleFilSted(aFilename));
+}
+
+void TGrundElement::HentLife106(const QString& aFilename) {
+  TGitter::TAendring aendring(FGitter);
+  tomtUnivers();
+  const QByteArray fil = Filer::Laes(aFilename);
+  placer(IndlaesLife106(FGitter, std::string_view(fil.constData(), std::size_t(fil.size()))), RleFilSted(aFilename));
+}
+
+TRleRegel TGrundElement::IndsaetMoenster(std::string_view tekst, const QString& sted) {
+  TGitter::TAendring aendring(FGitter);
+  tomtUnivers();
+  switch (GenkendFormat(tekst)) {
+    case mfRle: return placerRle(tekst, sted);
+    case mfTekstmoenster: placer(IndlaesTekstmoenster(FGitter, tekst), sted); break;
+    case mfLife106: placer(IndlaesLife106(FGitter, tekst), sted); break;
+    case mfUkendt: throw EFejl(UkendtFormatBesked(sted));
+  }
+  return {};
+}
+
+void TGrundElement::placer(const TMoensterLaesning& laesning, const QString& sted) {
+  switch (laesning.udfald) {
+    case muLaest: opdaterFelter(); break;
+    case muForStor: ikkeFelterNok(); break;
+    default: throw EFejl(MoensterLaesefejl(laesning, sted));
   }
 }

@@ -7,6 +7,7 @@
 // pointer is over.
 
 #include "platform/TCustomControl.h"
+#include "universe/Moenstre.h"
 #include "universe/Rle.h"
 #include "universe/TGitter.h"
 
@@ -78,6 +79,14 @@ class TGrundElement : public TCustomControl {
   TRleRegel HentRle(const QString& aFilename);
   TRleRegel IndsaetRle(std::string_view tekst, const QString& sted);
 
+  // Plaintext and Life 1.06 patterns (Moenstre.h), set up as HentRle does;
+  // they carry no rule. IndsaetMoenster tells a text's format (RLE,
+  // plaintext, Life 1.06) and sets it up; a text in none of them raises
+  // EFejl, with the universe left empty.
+  void HentTekstmoenster(const QString& aFilename);
+  void HentLife106(const QString& aFilename);
+  TRleRegel IndsaetMoenster(std::string_view tekst, const QString& sted);
+
   const TGitter& Gitter() const { return FGitter; }
   int FeltDim() const { return FFeltDim; }
   bool AnvendEllipse() const { return anvendEllipse; }
@@ -100,6 +109,7 @@ class TGrundElement : public TCustomControl {
   void paintFelt(int i, int j);
   void opdaterFelter();
   TRleRegel placerRle(std::string_view tekst, const QString& sted);
+  void placer(const TMoensterLaesning& laesning, const QString& sted);
   void ElementMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ElementMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void ElementMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
