@@ -230,4 +230,25 @@ TEST(Formater, TheGunFromItsPlaintextIsTheGunOfTheReadme) {
   EXPECT_EQ(LaesLife106(Fil(QStringLiteral("gosper.lif")), 36, 9).udfald, muLaest);
 }
 
+TEST(Formater, TheReadmesExamplesAreAGlider) {
+  QFile fil(QStringLiteral(CELVARIA_README));
+  ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+  const QString readme = QString::fromUtf8(fil.readAll());
+  qsizetype start = readme.indexOf(QStringLiteral("## Plaintext and Life 1.06 patterns"));
+  ASSERT_GE(start, 0);
+  QStringList eksempler;
+  for (int n = 0; n < 2; ++n) {
+    start = readme.indexOf(QStringLiteral("```\n"), start) + 4;
+    const qsizetype slut = readme.indexOf(QStringLiteral("```"), start);
+    eksempler << readme.mid(start, slut - start);
+    start = slut + 3;
+  }
+  const TMoensterLaesning cells = LaesTekstmoenster(eksempler[0].toStdString(), 45, 31);
+  const TMoensterLaesning lif = LaesLife106(eksempler[1].toStdString(), 45, 31);
+  ASSERT_EQ(cells.udfald, muLaest);
+  ASSERT_EQ(lif.udfald, muLaest);
+  EXPECT_EQ(Billede(cells.celler, 45, 31), Billede(Glider, 45, 31));
+  EXPECT_EQ(Billede(lif.celler, 45, 31), Billede(Glider, 45, 31));
+}
+
 }  // namespace

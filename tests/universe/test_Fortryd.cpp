@@ -115,6 +115,31 @@ const Kommando Kommandoer[] = {
 INSTANTIATE_TEST_SUITE_P(Kommandoer, FortrydTest, testing::ValuesIn(Kommandoer),
                          [](const auto& p) { return std::string(p.param.navn); });
 
+class FortrydMus : public UniversFilTest {
+ protected:
+  void Mus(QEvent::Type type, Qt::MouseButton knap, int i, int j) {
+    SendMus(univers, type, knap, FortrydTest::Midt(i, j));
+  }
+};
+
+TEST_F(FortrydMus, AMoveWithoutAButtonChangesNothingAndTellsNobody) {
+  univers->makeStruktur(12);
+  ASSERT_TRUE(univers->generationGo());
+  int meldinger = 0;
+  univers->OnAendring = [&meldinger](TObject*) { ++meldinger; };
+  const std::size_t aendringer = univers->Gitter().Historik().AntalFortryd();
+  const TMoensterTilstand tilstand = univers->Gitter().MoensterTilstand();
+  for (int i = 1; i <= 45; ++i) Mus(QEvent::MouseMove, Qt::NoButton, i, 5);
+  EXPECT_EQ(meldinger, 0);
+  EXPECT_EQ(univers->Gitter().Historik().AntalFortryd(), aendringer);
+  EXPECT_EQ(univers->Gitter().MoensterTilstand(), tilstand);
+
+  // A click is a change, told once.
+  Mus(QEvent::MouseButtonPress, Qt::LeftButton, 30, 20);
+  Mus(QEvent::MouseButtonRelease, Qt::LeftButton, 30, 20);
+  EXPECT_EQ(meldinger, 1);
+}
+
 using FortrydStoerrelse = UniversFilTest;
 
 TEST_F(FortrydStoerrelse, UndoAfterACellSizeChangeGivesBackTheCellsThatFit) {
