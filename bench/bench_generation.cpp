@@ -91,15 +91,17 @@ void BM_HeltTik(benchmark::State& state) {
   }
 }
 
-// One generation of an evolving 30 % fill of 240 x 131 cells, without
-// drawing: the step and the commit with what the engine keeps besides the
-// cells (the change for undo, the population, the fingerprint and the
-// comparison with the last 512 generations) ...
+// One generation of a 30 % fill of 240 x 131 cells in its first 40
+// generations, where thousands of cells change in each, without drawing: the
+// step and the commit with what the engine keeps besides the cells (the
+// change for undo, the population, the fingerprint and the comparison with
+// the last 512 generations) ...
 void BM_SkridtOgCommit(benchmark::State& state) {
   TGitter gitter;
-  Fyld(gitter, 240, 131, 42);
+  int n = 0;
   for (auto _ : state) {
-    if (gitter.beregnNaesteGeneration() == 0) Fyld(gitter, 240, 131, 7);
+    if (n++ % 40 == 0) Fyld(gitter, 240, 131, 42);
+    gitter.beregnNaesteGeneration();
     gitter.opdaterFelter([](int, int) {});
   }
 }
@@ -109,10 +111,10 @@ void BM_SkridtOgCommit(benchmark::State& state) {
 // difference is what that costs a tick.
 void BM_SkridtOgBarCommit(benchmark::State& state) {
   TGitter gitter;
-  Fyld(gitter, 240, 131, 42);
-  int generation = 0;
+  int n = 0, generation = 0;
   for (auto _ : state) {
-    if (gitter.beregnNaesteGeneration() == 0) Fyld(gitter, 240, 131, 7);
+    if (n++ % 40 == 0) Fyld(gitter, 240, 131, 42);
+    gitter.beregnNaesteGeneration();
     for (int i = 1; i <= 240; ++i) {
       Felter* kolonne = gitter.FeltR().Kolonne(i);
       for (int j = 1; j <= 131; ++j)
