@@ -275,6 +275,22 @@ TEST(Genkender, FingerprintsThatAllCollideNeverMakeAWrongClaim) {
   EXPECT_EQ(g.MoensterTilstand(), (TMoensterTilstand{maGentages, -1, 2}));
 }
 
+TEST(Genkender, UndoAndRedoStartOver) {
+  TGitter g;
+  Indsaet(g, 2);
+  Koer(g, 4);
+  ASSERT_EQ(g.MoensterTilstand(), (TMoensterTilstand{maGentages, 0, 2}));
+  ASSERT_TRUE(g.Fortryd([](int, int) {}));
+  EXPECT_EQ(g.MoensterTilstand(), TMoensterTilstand{});
+  Koer(g, 3);
+  EXPECT_EQ(g.MoensterTilstand(), (TMoensterTilstand{maGentages, 3, 2})) << "counted from the generation undone to";
+  while (g.Fortryd([](int, int) {})) {
+  }
+  EXPECT_EQ(g.MoensterTilstand(), TMoensterTilstand{maTomt}) << "back before the insert";
+  ASSERT_TRUE(g.Gentag([](int, int) {}));
+  EXPECT_EQ(g.MoensterTilstand(), TMoensterTilstand{});
+}
+
 TEST(Genkender, AChangeOfLawsStartsOver) {
   TGitter g;
   Indsaet(g, 2);
