@@ -126,6 +126,7 @@ class TGitter {
   // What the pattern is doing, as far as the steps since the last other
   // change show.
   const TMoensterTilstand& MoensterTilstand() const { return FGenkender.Tilstand(); }
+  // For tests that make fingerprints collide (TGenkender::SetTvungenKollision).
   TGenkender& Genkender() { return FGenkender; }
 
   // Called after every change, undo and redo, after a step that found
