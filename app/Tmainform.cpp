@@ -6,7 +6,6 @@
 #include "app/Filvalg.h"
 #include "platform/TApplication.h"
 #include "universe/TGrundElement.h"
-#include "universe/TilstandTekst.h"
 #include "platform/TPanel.h"
 #include "dialogs/Tstrukturform.h"
 
@@ -141,21 +140,6 @@ bool Tmainform::kraevUnivers() {
 }
 
 void Tmainform::visGeneration() { generationsLabel->setText(univers->getGenerationsNo()); }
-
-void Tmainform::visTilstand() {
-  const TGitter& gitter = univers->Gitter();
-  levendeLabel->setText(QStringLiteral("Levende: %1").arg(gitter.Levende()));
-  // The population takes the room its text needs, what the pattern is doing
-  // the rest up to the cell label.
-  const QFontMetrics maal(levendeLabel->font());
-  levendeLabel->resize(maal.horizontalAdvance(levendeLabel->text()), levendeLabel->height());
-  Panel1->Realign();
-  moensterLabel->resize(std::max(0, feltInfo->x() - moensterLabel->x()), moensterLabel->height());
-  // A text still too long, such as a large shift next to a large
-  // population, ends in an ellipsis; the tooltip tells it all.
-  moensterLabel->setText(maal.elidedText(TilstandTekst(gitter.MoensterTilstand()), Qt::ElideRight, moensterLabel->width()));
-  moensterLabel->setToolTip(TilstandForklaring(gitter.MoensterTilstand()));
-}
 
 void Tmainform::FormKeyPress(QChar Key) {
   switch (Key.unicode()) {
@@ -400,16 +384,7 @@ void Tmainform::LavKontroller() {
   Panel1->Tilfoej(autoKnap, alLeft);
   connect(timerbar, &QSlider::valueChanged, this, Haandter(this, &Tmainform::timerbarChange));
   connect(autoKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::autoKnapClick));
-  // The population and what the pattern is doing share the room between
-  // Start and the cell label (visTilstand).
-  const auto tilstand = [this](const char* navn, TMargins margener) {
-    auto* l = new QLabel;
-    l->setObjectName(QString::fromLatin1(navn));
-    Panel1->Tilfoej(l, alLeft, margener);
-    return l;
-  };
-  levendeLabel = tilstand("levendeLabel", {6, 3, 0, 3});
-  moensterLabel = tilstand("moensterLabel", {10, 3, 0, 3});
+  LavTilstandsEtiketter();
   feltInfo = etiket("feltInfo", QStringLiteral("0,0"));
   feltInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   feltInfo->resize(90, feltInfo->height());

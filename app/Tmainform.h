@@ -87,7 +87,9 @@ class Tmainform : public TForm {
   // universe the information window shows and false comes back.
   bool kraevUnivers();
   void visGeneration();
-  // The population and what the pattern is doing, after every change.
+  // The population and what the pattern is doing, after every change
+  // (TmainformMoenstre.cpp).
+  void LavTilstandsEtiketter();
   void visTilstand();
 
   void nytKnapClick();

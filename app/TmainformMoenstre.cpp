@@ -1,18 +1,25 @@
 // The main window's patterns: an RLE pattern's rule applied as if chosen in
 // the laws-of-nature dialog, the clipboard (Ctrl+C copies the living cells
 // as RLE text, Ctrl+V sets the universe up from an RLE, plaintext or Life
-// 1.06 text), and undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z).
+// 1.06 text), undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z), and the
+// population and what the pattern is doing in the bottom bar.
 
 #include "platform/Haandter.h"
 #include "universe/Rle.h"
 #include "universe/RleFil.h"
 #include "platform/TApplication.h"
+#include "platform/TPanel.h"
 #include "universe/TGrundElement.h"
+#include "universe/TilstandTekst.h"
 #include "app/Tmainform.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QShortcut>
+
+#include <algorithm>
 
 void Tmainform::LavGenveje() {
   // Shortcuts are taken before the key reaches the form's key preview, so
@@ -78,4 +85,32 @@ void Tmainform::indsaetGenvejActivated() {
   }
   if (!univers) nytUnivers();
   anvendRegel(univers->IndsaetMoenster(tekst.toStdString(), UdklipsholderSted()));
+}
+
+void Tmainform::LavTilstandsEtiketter() {
+  // The population and what the pattern is doing share the room between
+  // Start and the cell label (visTilstand).
+  const auto tilstand = [this](const char* navn, TMargins margener) {
+    auto* l = new QLabel;
+    l->setObjectName(QString::fromLatin1(navn));
+    Panel1->Tilfoej(l, alLeft, margener);
+    return l;
+  };
+  levendeLabel = tilstand("levendeLabel", {6, 3, 0, 3});
+  moensterLabel = tilstand("moensterLabel", {10, 3, 0, 3});
+}
+
+void Tmainform::visTilstand() {
+  const TGitter& gitter = univers->Gitter();
+  levendeLabel->setText(QStringLiteral("Levende: %1").arg(gitter.Levende()));
+  // The population takes the room its text needs, what the pattern is doing
+  // the rest up to the cell label.
+  const QFontMetrics maal(levendeLabel->font());
+  levendeLabel->resize(maal.horizontalAdvance(levendeLabel->text()), levendeLabel->height());
+  Panel1->Realign();
+  moensterLabel->resize(std::max(0, feltInfo->x() - moensterLabel->x()), moensterLabel->height());
+  // A text still too long, such as a large shift next to a large
+  // population, ends in an ellipsis; the tooltip tells it all.
+  moensterLabel->setText(maal.elidedText(TilstandTekst(gitter.MoensterTilstand()), Qt::ElideRight, moensterLabel->width()));
+  moensterLabel->setToolTip(TilstandForklaring(gitter.MoensterTilstand()));
 }
