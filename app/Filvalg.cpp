@@ -19,11 +19,20 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade) {
   dialog.setWindowTitle(gem ? QStringLiteral("Gem som") : QStringLiteral("Åbn"));
   dialog.setAcceptMode(maade);
   dialog.setFileMode(gem ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  const QString rleFilter = QStringLiteral("RLE-mønstre (*.rle)");
-  dialog.setNameFilters({QStringLiteral("Celvaria filer (*.clv)"), rleFilter});
+  // Each filter and the suffix a name typed without one gets; the pattern
+  // formats that are only read are offered only for opening.
+  QList<std::pair<QString, QString>> filtre = {{QStringLiteral("Celvaria filer (*.clv)"), QStringLiteral("clv")},
+                                                {QStringLiteral("RLE-mønstre (*.rle)"), QStringLiteral("rle")}};
+  if (!gem)
+    filtre << std::pair{QStringLiteral("Tekstmønstre (*.cells)"), QStringLiteral("cells")}
+           << std::pair{QStringLiteral("Life 1.06 (*.lif *.life)"), QStringLiteral("lif")};
+  QStringList navne;
+  for (const auto& f : filtre) navne << f.first;
+  dialog.setNameFilters(navne);
   dialog.setDefaultSuffix(QStringLiteral("clv"));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, rleFilter](const QString& filter) {
-    dialog.setDefaultSuffix(filter == rleFilter ? QStringLiteral("rle") : QStringLiteral("clv"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filtre](const QString& filter) {
+    for (const auto& f : filtre)
+      if (f.first == filter) dialog.setDefaultSuffix(f.second);
   });
   const QString mappe = SidsteMappe().isEmpty() ? DokumentMappe() : SidsteMappe();
   if (!mappe.isEmpty()) dialog.setDirectory(mappe);
@@ -38,4 +47,12 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade) {
 QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave); }
 QString VaelgHentefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptOpen); }
 
-bool ErRleNavn(const QString& filnavn) { return filnavn.endsWith(QStringLiteral(".rle"), Qt::CaseInsensitive); }
+TFilArt FilArt(const QString& filnavn) {
+  const auto ender = [&filnavn](const char* endelse) {
+    return filnavn.endsWith(QString::fromLatin1(endelse), Qt::CaseInsensitive);
+  };
+  if (ender(".rle")) return faRle;
+  if (ender(".cells")) return faTekstmoenster;
+  if (ender(".lif") || ender(".life")) return faLife106;
+  return faOpstilling;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The file dialogs of the setup files and RLE patterns, set up in one
-// place: the filters "Celvaria filer (*.clv)" and "RLE-mønstre (*.rle)", the
+// The file dialogs of the setup files and patterns, set up in one place:
+// the filters "Celvaria filer (*.clv)" and "RLE-mønstre (*.rle)", for
+// opening also "Tekstmønstre (*.cells)" and "Life 1.06 (*.lif *.life)", the
 // default suffix of the chosen filter (at first clv), the folder last
 // chosen in this run (at first the documents folder). Saving asks before
 // overwriting; opening accepts only existing files. Both return the chosen
@@ -13,6 +14,8 @@ class QWidget;
 QString VaelgGemmefil(QWidget* ejer);
 QString VaelgHentefil(QWidget* ejer);
 
-// A name ending in ".rle", in any case, is an RLE pattern; any other a
-// setup file.
-bool ErRleNavn(const QString& filnavn);
+// What a file holds, by its name's ending in any case: ".rle" an RLE
+// pattern, ".cells" a plaintext pattern, ".lif" or ".life" a Life 1.06
+// pattern, any other a setup file.
+enum TFilArt { faOpstilling, faRle, faTekstmoenster, faLife106 };
+TFilArt FilArt(const QString& filnavn);

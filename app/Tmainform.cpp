@@ -111,11 +111,14 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
   TForm::resizeEvent(event);
   funkPanel->setGeometry(0, 0, width(), 31);
   Panel1->setGeometry(0, height() - 31, width(), 31);
+  if (univers) visTilstand();
 }
 
 void Tmainform::nytUnivers() {
   univers = new TGrundElement(this);
   univers->OnFeltInfo = [this](int i, int j) { feltInfo->setText(QStringLiteral("%1,%2").arg(i).arg(j)); };
+  univers->OnAendring = [this](TObject*) { visTilstand(); };
+  visTilstand();
   univers->show();
   // The bars stay usable when the window is made smaller than the universe.
   funkPanel->raise();
@@ -298,7 +301,7 @@ void Tmainform::opstillingGemKnapClick() {
   const QString filnavn = VaelgGemmefil(this);
   // The window may have closed while the dialog was open.
   if (filnavn.isEmpty() || !univers) return;
-  if (ErRleNavn(filnavn)) univers->GemRle(filnavn);
+  if (FilArt(filnavn) == faRle) univers->GemRle(filnavn);
   else univers->GemOpstilling(filnavn);
 }
 
@@ -311,8 +314,12 @@ void Tmainform::opstillingHentKnapClick() {
   }
   const QString filnavn = VaelgHentefil(this);
   if (filnavn.isEmpty() || !univers) return;
-  if (ErRleNavn(filnavn)) anvendRegel(univers->HentRle(filnavn));
-  else univers->HentOpstilling(filnavn);
+  switch (FilArt(filnavn)) {
+    case faRle: anvendRegel(univers->HentRle(filnavn)); break;
+    case faTekstmoenster: univers->HentTekstmoenster(filnavn); break;
+    case faLife106: univers->HentLife106(filnavn); break;
+    case faOpstilling: univers->HentOpstilling(filnavn); break;
+  }
 }
 
 void Tmainform::LavKontroller() {
@@ -377,6 +384,7 @@ void Tmainform::LavKontroller() {
   Panel1->Tilfoej(autoKnap, alLeft);
   connect(timerbar, &QSlider::valueChanged, this, Haandter(this, &Tmainform::timerbarChange));
   connect(autoKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::autoKnapClick));
+  LavTilstandsEtiketter();
   feltInfo = etiket("feltInfo", QStringLiteral("0,0"));
   feltInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   feltInfo->resize(90, feltInfo->height());

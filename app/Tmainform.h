@@ -87,6 +87,10 @@ class Tmainform : public TForm {
   // universe the information window shows and false comes back.
   bool kraevUnivers();
   void visGeneration();
+  // The population and what the pattern is doing, after every change
+  // (TmainformMoenstre.cpp).
+  void LavTilstandsEtiketter();
+  void visTilstand();
 
   void nytKnapClick();
   void insertKnapClick();
@@ -106,6 +110,8 @@ class Tmainform : public TForm {
   void anvendRegel(const TRleRegel& regel);
   void kopierGenvejActivated();
   void indsaetGenvejActivated();
+  void fortrydGenvejActivated();
+  void gentagGenvejActivated();
 
   void autoKnapClick();
   void TimerTimer();
@@ -147,5 +153,7 @@ class Tmainform : public TForm {
   QPushButton* opstillingHentKnap = nullptr;
   QSlider* timerbar = nullptr;
   QPushButton* autoKnap = nullptr;
+  QLabel* levendeLabel = nullptr;
+  QLabel* moensterLabel = nullptr;
   QLabel* feltInfo = nullptr;
 };

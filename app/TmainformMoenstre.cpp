@@ -1,28 +1,56 @@
-// The main window's RLE patterns: their rule applied as if chosen in the
-// laws-of-nature dialog, and the clipboard (Ctrl+C copies the living cells
-// as RLE text, Ctrl+V sets the universe up from such a text).
+// The main window's patterns: an RLE pattern's rule applied as if chosen in
+// the laws-of-nature dialog, the clipboard (Ctrl+C copies the living cells
+// as RLE text, Ctrl+V sets the universe up from an RLE, plaintext or Life
+// 1.06 text), undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z), and the
+// population and what the pattern is doing in the bottom bar.
 
 #include "platform/Haandter.h"
 #include "universe/Rle.h"
 #include "universe/RleFil.h"
 #include "platform/TApplication.h"
+#include "platform/TPanel.h"
 #include "universe/TGrundElement.h"
+#include "universe/TilstandTekst.h"
 #include "app/Tmainform.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QShortcut>
+
+#include <algorithm>
 
 void Tmainform::LavGenveje() {
   // Shortcuts are taken before the key reaches the form's key preview, so
   // the typed-character commands never see them.
-  const auto genvej = [this](QKeySequence::StandardKey taster, const char* navn, void (Tmainform::*handler)()) {
-    auto* g = new QShortcut(QKeySequence(taster), this);
+  const auto genvej = [this](const QList<QKeySequence>& taster, const char* navn, void (Tmainform::*handler)()) {
+    auto* g = new QShortcut(this);
+    g->setKeys(taster);
     g->setObjectName(QString::fromLatin1(navn));
     connect(g, &QShortcut::activated, this, Haandter(this, handler));
   };
-  genvej(QKeySequence::Copy, "kopierGenvej", &Tmainform::kopierGenvejActivated);
-  genvej(QKeySequence::Paste, "indsaetGenvej", &Tmainform::indsaetGenvejActivated);
+  genvej({QKeySequence(QKeySequence::Copy)}, "kopierGenvej", &Tmainform::kopierGenvejActivated);
+  genvej({QKeySequence(QKeySequence::Paste)}, "indsaetGenvej", &Tmainform::indsaetGenvejActivated);
+  // Both of the usual redo keys, whatever the desktop's own choice.
+  genvej({QKeySequence(Qt::CTRL | Qt::Key_Z)}, "fortrydGenvej", &Tmainform::fortrydGenvejActivated);
+  genvej({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "gentagGenvej",
+         &Tmainform::gentagGenvejActivated);
+}
+
+void Tmainform::fortrydGenvejActivated() {
+  // With nothing to take back nothing happens, and a run goes on.
+  if (!univers || !univers->Gitter().Historik().KanFortryde()) return;
+  stopTimer();
+  univers->Fortryd();
+  visGeneration();
+}
+
+void Tmainform::gentagGenvejActivated() {
+  if (!univers || !univers->Gitter().Historik().KanGentage()) return;
+  stopTimer();
+  univers->Gentag();
+  visGeneration();
 }
 
 void Tmainform::anvendRegel(const TRleRegel& regel) {
@@ -56,5 +84,33 @@ void Tmainform::indsaetGenvejActivated() {
     return;
   }
   if (!univers) nytUnivers();
-  anvendRegel(univers->IndsaetRle(tekst.toStdString(), UdklipsholderSted()));
+  anvendRegel(univers->IndsaetMoenster(tekst.toStdString(), UdklipsholderSted()));
+}
+
+void Tmainform::LavTilstandsEtiketter() {
+  // The population and what the pattern is doing share the room between
+  // Start and the cell label (visTilstand).
+  const auto tilstand = [this](const char* navn, TMargins margener) {
+    auto* l = new QLabel;
+    l->setObjectName(QString::fromLatin1(navn));
+    Panel1->Tilfoej(l, alLeft, margener);
+    return l;
+  };
+  levendeLabel = tilstand("levendeLabel", {6, 3, 0, 3});
+  moensterLabel = tilstand("moensterLabel", {10, 3, 0, 3});
+}
+
+void Tmainform::visTilstand() {
+  const TGitter& gitter = univers->Gitter();
+  levendeLabel->setText(QStringLiteral("Levende: %1").arg(gitter.Levende()));
+  // The population takes the room its text needs, what the pattern is doing
+  // the rest up to the cell label.
+  const QFontMetrics maal(levendeLabel->font());
+  levendeLabel->resize(maal.horizontalAdvance(levendeLabel->text()), levendeLabel->height());
+  Panel1->Realign();
+  moensterLabel->resize(std::max(0, feltInfo->x() - moensterLabel->x()), moensterLabel->height());
+  // A text still too long, such as a large shift next to a large
+  // population, ends in an ellipsis; the tooltip tells it all.
+  moensterLabel->setText(maal.elidedText(TilstandTekst(gitter.MoensterTilstand()), Qt::ElideRight, moensterLabel->width()));
+  moensterLabel->setToolTip(TilstandForklaring(gitter.MoensterTilstand()));
 }

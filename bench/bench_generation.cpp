@@ -15,14 +15,14 @@
 
 namespace {
 
+// A fresh grid with a random 30 % of its cells alive, loaded as one change.
 void Fyld(TGitter& gitter, int v, int l, unsigned saed) {
+  TGitter::TAendring aendring(gitter);
   gitter.initFelter(v, l);
   std::mt19937 tilfaeldig(saed);
   for (int i = 1; i <= v; ++i)
-    for (int j = 1; j <= l; ++j) {
-      Felter& f = gitter.FeltR()(i, j);
-      f.feltID = f.lagerID = tilfaeldig() % 10 < 3;
-    }
+    for (int j = 1; j <= l; ++j) gitter.FeltR()(i, j).lagerID = tilfaeldig() % 10 < 3;
+  gitter.opdaterFelter([](int, int) {});
 }
 
 // Runs the fill until little moves any more: still lifes and blinkers.
@@ -91,8 +91,44 @@ void BM_HeltTik(benchmark::State& state) {
   }
 }
 
+// One generation of a 30 % fill of 240 x 131 cells in its first 40
+// generations, where thousands of cells change in each, without drawing: the
+// step and the commit with what the engine keeps besides the cells (the
+// change for undo, the population, the fingerprint and the comparison with
+// the last 512 generations) ...
+void BM_SkridtOgCommit(benchmark::State& state) {
+  TGitter gitter;
+  int n = 0;
+  for (auto _ : state) {
+    if (n++ % 40 == 0) Fyld(gitter, 240, 131, 42);
+    gitter.beregnNaesteGeneration();
+    gitter.opdaterFelter([](int, int) {});
+  }
+}
+
+// ... and the same with a bare commit that only copies the next states, as
+// the commit was before the engine kept anything besides the cells. The
+// difference is what that costs a tick.
+void BM_SkridtOgBarCommit(benchmark::State& state) {
+  TGitter gitter;
+  int n = 0, generation = 0;
+  for (auto _ : state) {
+    if (n++ % 40 == 0) Fyld(gitter, 240, 131, 42);
+    gitter.beregnNaesteGeneration();
+    for (int i = 1; i <= 240; ++i) {
+      Felter* kolonne = gitter.FeltR().Kolonne(i);
+      for (int j = 1; j <= 131; ++j)
+        if (kolonne[j].lagerID != kolonne[j].feltID) kolonne[j].feltID = kolonne[j].lagerID;
+    }
+    gitter.SetGenerationsNo(++generation);
+    benchmark::ClobberMemory();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_SkridtOgCommit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkridtOgBarCommit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Skridt)->ArgNames({"v", "l", "bundfaeldet"})->Args({45, 31, 0})->Args({45, 31, 1})->Args({240, 131, 0})->Args({240, 131, 1});
 BENCHMARK(BM_ReferenceSkridt)->ArgNames({"v", "l"})->Args({45, 31})->Args({240, 131});
 BENCHMARK(BM_HeltTik)->Iterations(300)->Unit(benchmark::kMillisecond);

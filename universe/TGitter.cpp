@@ -1,6 +1,7 @@
 #include "universe/TGitter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -33,9 +34,20 @@ void TomRing(TFelter& felter) {
 
 }  // namespace
 
-TGitter::TGitter() { byggRegel(); }
+TGitter::TGitter() {
+  byggRegel();
+  FAftryk.Nulstil(0, 0);
+  genstartGenkender();
+}
 
 void TGitter::initFelter(int antalVandret, int antalLodret) {
+  TAendring aendring(*this);
+  // The living cells are gone; they are remembered before the grid changes.
+  for (int i = 1; i <= FAntalVandret; ++i) {
+    const Felter* kolonne = FFeltR.Kolonne(i);
+    for (int j = 1; j <= FAntalLodret; ++j)
+      if (kolonne[j].feltID == 1) husk(i, j);
+  }
   generationsNo = -1;
   FAntalVandret = std::max(antalVandret, 0);
   FAntalLodret = std::max(antalLodret, 0);
@@ -44,6 +56,7 @@ void TGitter::initFelter(int antalVandret, int antalLodret) {
     Felter* kolonne = FFeltR.Kolonne(i);
     for (int j = 0; j < FFeltR.Raekker(); ++j) kolonne[j].feltID = kolonne[j].lagerID = 0;
   }
+  FAftryk.Nulstil(FAntalVandret, FAntalLodret);
   FGemR.SetLength(FAntalVandret + 2, FAntalLodret + 2);
   // Stored cells that now lie in the ring are beyond the grid: they are
   // dropped from the copy too, so that a larger grid later does not bring
@@ -71,6 +84,9 @@ void TGitter::setNaturlove(int opstaar, int bevarA, int bevarB) {
   FBevar1 = bevarA;
   FBevar2 = bevarB;
   byggRegel();
+  // What the pattern did under the old laws says nothing about the new.
+  genstartGenkender();
+  meld();
 }
 
 void TGitter::byggRegel() {
@@ -117,6 +133,11 @@ int TGitter::beregnNaesteGeneration() {
     std::swap(venstre, midt);
     std::swap(midt, hojre);
   }
+  FSkridtVenter = aendringer > 0;
+  if (aendringer == 0) {
+    FGenkender.Stille(generationsNo);
+    meld();
+  }
   return aendringer;
 }
 
@@ -139,4 +160,153 @@ void TGitter::gemStruktur() {
   KopierTilstand(FFeltR, FGemR, FAntalVandret, FAntalLodret);
 }
 
-void TGitter::hentStruktur() { KopierTilstand(FGemR, FFeltR, FAntalVandret, FAntalLodret); }
+void TGitter::hentStruktur() {
+  TAendring aendring(*this);
+  for (int i = 1; i <= FAntalVandret; ++i) {
+    const Felter* gemt = FGemR.Kolonne(i);
+    Felter* kolonne = FFeltR.Kolonne(i);
+    for (int j = 1; j <= FAntalLodret; ++j) {
+      if (kolonne[j].feltID != gemt[j].feltID) vend(i, j, kolonne[j], gemt[j].feltID);
+      kolonne[j].lagerID = gemt[j].lagerID;
+    }
+  }
+}
+
+void TGitter::SaetFelt(int i, int j, bool levende) {
+  if (!ErInde(i, j)) return;
+  TAendring aendring(*this, TAendring::aaRedigering);
+  Felter& felt = FFeltR(i, j);
+  const std::uint8_t ny = levende ? 1 : 0;
+  if (felt.feltID != ny) vend(i, j, felt, ny);
+  felt.lagerID = ny;
+  generationsNo = 0;
+}
+
+void TGitter::BegyndRedigering() {
+  FRedigerer = true;
+  FRedigeringGemt = false;
+}
+
+void TGitter::AfslutRedigering() {
+  FRedigerer = false;
+  FRedigeringGemt = false;
+}
+
+void TGitter::BegyndAendring(TAendring::TArt art) {
+  if (FDybde++ > 0) return;
+  // Only a commit of computed next states is a generation step.
+  FArt = art == TAendring::aaCommit ? (FSkridtVenter ? art : TAendring::aaAnden) : art;
+  FSkridtVenter = false;
+  FFoer = generationsNo;
+  FVendte.clear();
+  FVendteSorteret = true;
+}
+
+namespace {
+
+// Keeps the keys that occur an odd number of times, ascending, each once.
+void Ulige(std::vector<std::uint64_t>& noegler) {
+  std::sort(noegler.begin(), noegler.end());
+  std::size_t ud = 0;
+  for (std::size_t n = 0; n < noegler.size();) {
+    std::size_t slut = n;
+    while (slut < noegler.size() && noegler[slut] == noegler[n]) ++slut;
+    if ((slut - n) % 2 == 1) noegler[ud++] = noegler[n];
+    n = slut;
+  }
+  noegler.resize(ud);
+}
+
+// a := the keys in exactly one of the ascending sets a and b.
+void Symmetrisk(std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+  std::vector<std::uint64_t> ud;
+  ud.reserve(a.size() + b.size());
+  std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ud));
+  a = std::move(ud);
+}
+
+}  // namespace
+
+void TGitter::AfslutAendring() {
+  if (--FDybde > 0) return;
+  if (!FVendteSorteret) Ulige(FVendte);
+  // Cells kept aside beyond the grid are not part of what follows a change.
+  if (!FSkjulte.empty()) {
+    Symmetrisk(FVendte, FSkjulte);
+    FSkjulte.clear();
+  }
+  const bool redigering = FArt == TAendring::aaRedigering;
+  if (!FVendte.empty() || FFoer != generationsNo) {
+    if (redigering && FRedigeringGemt && FHistorik.KanFortryde()) {
+      // The drag's change so far, and this edit.
+      const TIndgang& foer = FHistorik.Seneste(0);
+      std::vector<std::uint64_t> alle;
+      foer.ForHvert([&alle](int i, int j) { alle.push_back(FeltNoegle(i, j)); });
+      Symmetrisk(alle, FVendte);
+      TIndgang samlet(alle, foer.Foer(), generationsNo, false);
+      FHistorik.ErstatSeneste(std::move(samlet));
+    } else {
+      FHistorik.Tilfoej(TIndgang(FVendte, FFoer, generationsNo, FArt == TAendring::aaCommit));
+    }
+    FRedigeringGemt = redigering && FRedigerer;
+  }
+  FVendte.clear();
+  if (FArt == TAendring::aaCommit) {
+    const TAftrykVaerdi nu = FAftryk.Vaerdi();
+    FGenkender.Skridt(nu, sikker(nu), generationsNo,
+                      [this](int tilbage, int periode, int dx, int dy) { return gentaget(tilbage, periode, dx, dy); });
+  } else {
+    genstartGenkender();
+  }
+  meld();
+}
+
+void TGitter::skjul(std::vector<std::uint64_t>& udenfor) {
+  if (udenfor.empty()) return;
+  std::sort(udenfor.begin(), udenfor.end());
+  Symmetrisk(FSkjulte, udenfor);
+}
+
+void TGitter::genstartGenkender() {
+  const TAftrykVaerdi nu = FAftryk.Vaerdi();
+  FGenkender.Genstart(nu, sikker(nu), generationsNo);
+}
+
+bool TGitter::sikker(const TAftrykVaerdi& a) const {
+  // Births next to a living cell then all fall inside the interior.
+  return a.levende == 0 || (a.venstre >= 2 && a.hojre <= FAntalVandret - 1 && a.oppe >= 2 && a.nede <= FAntalLodret - 1);
+}
+
+std::vector<std::uint64_t> TGitter::vendtI(int fra, int til) const {
+  std::vector<std::uint64_t> noegler;
+  for (int n = fra; n < til; ++n)
+    FHistorik.Seneste(std::size_t(n)).ForHvert([&](int i, int j) {
+      if (ErInde(i, j)) noegler.push_back(FeltNoegle(i, j));
+    });
+  Ulige(noegler);
+  return noegler;
+}
+
+bool TGitter::gentaget(int tilbage, int periode, int dx, int dy) const {
+  const int antal = tilbage + periode;
+  if (FHistorik.AntalFortryd() < std::size_t(antal)) return false;
+  for (int n = 0; n < antal; ++n)
+    if (!FHistorik.Seneste(std::size_t(n)).Skridt()) return false;
+  // In place: the cells flipped over the period, each an even number of times.
+  if (dx == 0 && dy == 0) return vendtI(tilbage, antal).empty();
+
+  std::vector<std::uint64_t> da;
+  for (int i = 1; i <= FAntalVandret; ++i) {
+    const Felter* kolonne = FFeltR.Kolonne(i);
+    for (int j = 1; j <= FAntalLodret; ++j)
+      if (kolonne[j].feltID == 1) da.push_back(FeltNoegle(i, j));
+  }
+  Symmetrisk(da, vendtI(0, tilbage));
+  std::vector<std::uint64_t> foer = da;
+  Symmetrisk(foer, vendtI(tilbage, antal));
+  if (foer.size() != da.size()) return false;
+  // Moving every cell by the same amount keeps their order.
+  for (std::size_t n = 0; n < da.size(); ++n)
+    if (FeltNoegle(NoegleKolonne(foer[n]) + dx, NoegleRaekke(foer[n]) + dy) != da[n]) return false;
+  return true;
+}

@@ -3,11 +3,23 @@
 // laws of nature, the generation step, the generation counter, the layout of
 // the cells in pixels and the shifting of the pattern. Drawing is left to the
 // caller, who is told of every cell that changes.
+//
+// Every change of the cells is remembered for undo and redo (Historik.h):
+// each public operation that changes cells is one change, several can be
+// joined into one with a TAendring, and the edits of one drag are one. The
+// population is counted as cells are born and die, and after every change
+// the grid knows what the pattern is doing (Genkender.h). Cells written
+// through FeltR() bypass all three: only the next state may be written there,
+// for the commit to take.
 
+#include "universe/Aftryk.h"
 #include "universe/FeltTabel.h"
+#include "universe/Genkender.h"
+#include "universe/Historik.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +35,21 @@ enum TFlytRetning : int { frOp = 0, frNed = 1, frVenstre = 2, frHojre = 3 };
 
 class TGitter {
  public:
+  // Joins the changes made while it lives into one change of the history.
+  class TAendring {
+   public:
+    explicit TAendring(TGitter& gitter) : FGitter(gitter) { FGitter.BegyndAendring(aaAnden); }
+    ~TAendring() { FGitter.AfslutAendring(); }
+    TAendring(const TAendring&) = delete;
+    TAendring& operator=(const TAendring&) = delete;
+
+   private:
+    friend class TGitter;
+    enum TArt { aaAnden, aaCommit, aaRedigering };
+    TAendring(TGitter& gitter, TArt art) : FGitter(gitter) { FGitter.BegyndAendring(art); }
+    TGitter& FGitter;
+  };
+
   TGitter();
 
   int AntalVandret() const { return FAntalVandret; }
@@ -52,25 +79,60 @@ class TGitter {
   int bevar2() const { return FBevar2; }
 
   // Writes the next state of every interior cell from the current states;
-  // returns how many cells change.
+  // returns how many cells change. When some do, the next commit is a
+  // generation step; when none do, the pattern is known to be still.
   int beregnNaesteGeneration();
 
   // The commit: every interior cell whose next state differs takes it, and
   // tegnFelt(i, j) is called for it; the counter goes up by one in any case.
   template <class Tegner>
   void opdaterFelter(Tegner&& tegnFelt) {
+    TAendring aendring(*this, TAendring::aaCommit);
     for (int i = 1; i <= FAntalVandret; ++i) {
       Felter* kolonne = FFeltR.Kolonne(i);
       for (int j = 1; j <= FAntalLodret; ++j) {
         Felter& felt = kolonne[j];
         if (felt.lagerID != felt.feltID) {
-          felt.feltID = felt.lagerID;
+          vend(i, j, felt, felt.lagerID);
           tegnFelt(i, j);
         }
       }
     }
     ++generationsNo;
   }
+
+  // An edit: the interior cell becomes alive or empty, also when it already
+  // is, and the counter becomes 0. Points outside the interior do nothing.
+  void SaetFelt(int i, int j, bool levende);
+  // The edits between these two, a drag of the mouse, are one change; any
+  // other change in between ends it and the next edit begins another.
+  void BegyndRedigering();
+  void AfslutRedigering();
+
+  // Undo and redo: the cells of the last change (undone change) flip back
+  // (again) and the counter takes its value from before (after) it;
+  // tegnFelt(i, j) is called for every cell that flips. Cells beyond the
+  // present grid, which a change of size left out, are kept aside and come
+  // back where a later grid has them. False, and nothing done, when there
+  // is nothing to undo (redo).
+  template <class Tegner>
+  bool Fortryd(Tegner&& tegnFelt);
+  template <class Tegner>
+  bool Gentag(Tegner&& tegnFelt);
+  const THistorik& Historik() const { return FHistorik; }
+
+  // The number of living cells.
+  int Levende() const { return FAftryk.Levende(); }
+  // What the pattern is doing, as far as the steps since the last other
+  // change show.
+  const TMoensterTilstand& MoensterTilstand() const { return FGenkender.Tilstand(); }
+  // For tests that make fingerprints collide (TGenkender::SetTvungenKollision).
+  TGenkender& Genkender() { return FGenkender; }
+
+  // Called after every change, undo and redo, after a step that found
+  // nothing to change and after a change of laws: the population or what
+  // the pattern is doing may be new.
+  std::function<void()> OnAendret;
 
   // Cell (i, j)'s area for cells of dim pixels: the cells tile the control
   // from its top-left corner, column by column.
@@ -98,6 +160,38 @@ class TGitter {
 
  private:
   void byggRegel();
+  void BegyndAendring(TAendring::TArt art);
+  void AfslutAendring();
+  // Cell (i, j) takes the state ny, which differs from its current one. The
+  // change being made remembers it.
+  void vend(int i, int j, Felter& felt, std::uint8_t ny) {
+    vendUdenHistorik(i, j, felt, ny);
+    husk(i, j);
+  }
+  void husk(int i, int j) {
+    const std::uint64_t noegle = FeltNoegle(i, j);
+    if (!FVendte.empty() && noegle <= FVendte.back()) FVendteSorteret = false;
+    FVendte.push_back(noegle);
+  }
+  void vendUdenHistorik(int i, int j, Felter& felt, std::uint8_t ny) {
+    felt.feltID = ny;
+    FAftryk.Vend(i, j, ny == 1);
+  }
+  // Flips the cells of a change; those beyond the grid are kept aside.
+  template <class Tegner>
+  void anvend(const TIndgang& indgang, Tegner& tegnFelt);
+  void skjul(std::vector<std::uint64_t>& udenfor);
+  void genstartGenkender();
+  void meld() {
+    if (OnAendret) OnAendret();
+  }
+  bool sikker(const TAftrykVaerdi& aftryk) const;
+  // The generation `tilbage` steps back equals the one `periode` steps
+  // before it, moved by (dx, dy), as the stored steps show.
+  bool gentaget(int tilbage, int periode, int dx, int dy) const;
+  // The cells that the stored steps n with fra <= n < til (0 the latest)
+  // flipped an odd number of times, inside the grid, ascending.
+  std::vector<std::uint64_t> vendtI(int fra, int til) const;
 
   TFelter FFeltR;
   TFelter FGemR;
@@ -112,7 +206,60 @@ class TGitter {
   std::array<std::array<std::uint8_t, 9>, 2> FRegel{};
   // Sums of three vertically adjacent states, for three columns at a time.
   std::vector<std::uint8_t> FSum[3];
+
+  TAftryk FAftryk;
+  THistorik FHistorik;
+  TGenkender FGenkender;
+  int FDybde = 0;                      // TAendring scopes open
+  TAendring::TArt FArt = TAendring::aaAnden;  // of the outermost
+  bool FSkridtVenter = false;          // next states computed with changes
+  int FFoer = 0;                       // the counter when the change began
+  std::vector<std::uint64_t> FVendte;  // cells flipped by the change being made
+  bool FVendteSorteret = true;         // ascending, each once
+  std::vector<std::uint64_t> FSkjulte; // living cells beyond the grid, ascending
+  bool FRedigerer = false;             // between BegyndRedigering and AfslutRedigering
+  bool FRedigeringGemt = false;        // the latest change is the drag's
 };
+
+template <class Tegner>
+bool TGitter::Fortryd(Tegner&& tegnFelt) {
+  if (FDybde > 0 || !FHistorik.KanFortryde()) return false;
+  FRedigeringGemt = false;
+  const TIndgang& indgang = FHistorik.Fortryd();
+  anvend(indgang, tegnFelt);
+  generationsNo = indgang.Foer();
+  genstartGenkender();
+  meld();
+  return true;
+}
+
+template <class Tegner>
+bool TGitter::Gentag(Tegner&& tegnFelt) {
+  if (FDybde > 0 || !FHistorik.KanGentage()) return false;
+  FRedigeringGemt = false;
+  const TIndgang& indgang = FHistorik.Gentag();
+  anvend(indgang, tegnFelt);
+  generationsNo = indgang.Efter();
+  genstartGenkender();
+  meld();
+  return true;
+}
+
+template <class Tegner>
+void TGitter::anvend(const TIndgang& indgang, Tegner& tegnFelt) {
+  std::vector<std::uint64_t> udenfor;
+  indgang.ForHvert([&](int i, int j) {
+    if (!ErInde(i, j)) {
+      udenfor.push_back(FeltNoegle(i, j));
+      return;
+    }
+    Felter& felt = FFeltR(i, j);
+    vendUdenHistorik(i, j, felt, std::uint8_t(1 - felt.feltID));
+    felt.lagerID = felt.feltID;
+    tegnFelt(i, j);
+  });
+  skjul(udenfor);
+}
 
 template <class Tegner>
 void TGitter::flytStruktur(int retning, Tegner&& tegnFelt) {
@@ -124,14 +271,17 @@ void TGitter::flytStruktur(int retning, Tegner&& tegnFelt) {
     case frHojre: di = 1; break;
     default: return;
   }
+  TAendring aendring(*this);
   const auto flyt = [&](int i, int j) {
     Felter& felt = FFeltR(i, j);
     if (felt.feltID != 1) return;
-    felt.feltID = felt.lagerID = 0;
+    vend(i, j, felt, 0);
+    felt.lagerID = 0;
     tegnFelt(i, j);
     if (!ErInde(i + di, j + dj)) return;
     Felter& maal = FFeltR(i + di, j + dj);
-    maal.feltID = maal.lagerID = 1;
+    vend(i + di, j + dj, maal, 1);
+    maal.lagerID = 1;
     tegnFelt(i + di, j + dj);
   };
   // The scan starts at the edge the cells move towards: up and left from the

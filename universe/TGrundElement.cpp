@@ -3,6 +3,7 @@
 #include "platform/EFejl.h"
 #include "platform/Filer.h"
 #include "universe/Katalog.h"
+#include "universe/MoensterFil.h"
 #include "universe/OpstillingsFil.h"
 #include "universe/RleFil.h"
 #include "platform/TApplication.h"
@@ -15,6 +16,9 @@ TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
   OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ElementMouseDown(s, b, sh, x, y); };
   OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ElementMouseMove(s, sh, x, y); };
   OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ElementMouseUp(s, b, sh, x, y); };
+  FGitter.OnAendret = [this] {
+    if (OnAendring) OnAendring(this);
+  };
   initFelter();
 }
 
@@ -56,10 +60,16 @@ void TGrundElement::paintFelt(int i, int j) {
 
 void TGrundElement::saetFelt(int i, int j, bool levende) {
   if (!FGitter.ErInde(i, j)) return;
-  Felter& felt = FGitter.FeltR()(i, j);
-  felt.feltID = felt.lagerID = levende ? 1 : 0;
+  FGitter.SaetFelt(i, j, levende);
   paintFelt(i, j);
-  FGitter.SetGenerationsNo(0);
+}
+
+bool TGrundElement::Fortryd() {
+  return FGitter.Fortryd([this](int i, int j) { paintFelt(i, j); });
+}
+
+bool TGrundElement::Gentag() {
+  return FGitter.Gentag([this](int i, int j) { paintFelt(i, j); });
 }
 
 bool TGrundElement::generationGo() {
@@ -75,6 +85,8 @@ void TGrundElement::opdaterFelter() {
 void TGrundElement::ElementMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
   musNede = true;
   musKnap = Button;
+  // One drag is one change to undo.
+  FGitter.BegyndRedigering();
 }
 
 void TGrundElement::ElementMouseMove(TObject*, TShiftState, int X, int Y) {
@@ -88,6 +100,7 @@ void TGrundElement::ElementMouseUp(TObject*, TMouseButton Button, TShiftState, i
   musNede = false;
   // A click without movement edits its cell here.
   if (const std::optional<FeltNr> felt = FGitter.FeltVed(X, Y)) redigerFelt(*felt, Button);
+  FGitter.AfslutRedigering();
 }
 
 void TGrundElement::redigerFelt(FeltNr felt, TMouseButton knap) {
@@ -153,6 +166,7 @@ void TGrundElement::setValues(int aFeltSize, bool aFeltElipser, bool aUdenOmrids
 }
 
 void TGrundElement::hentStruktur() {
+  TGitter::TAendring aendring(FGitter);
   initFelter();
   FGitter.hentStruktur();
   Repaint();
@@ -170,6 +184,7 @@ void TGrundElement::tomtUnivers() {
 }
 
 void TGrundElement::makeStruktur(int strukturNo) {
+  TGitter::TAendring aendring(FGitter);
   tomtUnivers();
   if (const TStruktur* struktur = Struktur(strukturNo)) {
     if (!struktur->Passer(FGitter.AntalVandret(), FGitter.AntalLodret())) {
@@ -186,6 +201,7 @@ void TGrundElement::ikkeFelterNok() { VisInformation(QStringLiteral("Der er ikke
 void TGrundElement::GemOpstilling(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivOpstilling(FGitter)); }
 
 void TGrundElement::HentOpstilling(const QString& aFilename) {
+  TGitter::TAendring aendring(FGitter);
   tomtUnivers();
   const QByteArray fil = Filer::Laes(aFilename);
   const TLaesning laesning = IndlaesOpstilling(FGitter, std::string_view(fil.constData(), std::size_t(fil.size())));
@@ -201,12 +217,14 @@ void TGrundElement::HentOpstilling(const QString& aFilename) {
 void TGrundElement::GemRle(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivRle(FGitter)); }
 
 TRleRegel TGrundElement::HentRle(const QString& aFilename) {
+  TGitter::TAendring aendring(FGitter);
   tomtUnivers();
   const QByteArray fil = Filer::Laes(aFilename);
   return placerRle(std::string_view(fil.constData(), std::size_t(fil.size())), RleFilSted(aFilename));
 }
 
 TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) {
+  TGitter::TAendring aendring(FGitter);
   tomtUnivers();
   return placerRle(tekst, sted);
 }
@@ -217,5 +235,40 @@ TRleRegel TGrundElement::placerRle(std::string_view tekst, const QString& sted) 
     case ruLaest: opdaterFelter(); return laesning.regel;
     case ruForStor: ikkeFelterNok(); return {};
     default: throw EFejl(RleLaesefejl(laesning, sted));
+  }
+}
+
+void TGrundElement::HentTekstmoenster(const QString& aFilename) {
+  TGitter::TAendring aendring(FGitter);
+  tomtUnivers();
+  const QByteArray fil = Filer::Laes(aFilename);
+  placer(IndlaesTekstmoenster(FGitter, std::string_view(fil.constData(), std::size_t(fil.size()))),
+         RleFilSted(aFilename));
+}
+
+void TGrundElement::HentLife106(const QString& aFilename) {
+  TGitter::TAendring aendring(FGitter);
+  tomtUnivers();
+  const QByteArray fil = Filer::Laes(aFilename);
+  placer(IndlaesLife106(FGitter, std::string_view(fil.constData(), std::size_t(fil.size()))), RleFilSted(aFilename));
+}
+
+TRleRegel TGrundElement::IndsaetMoenster(std::string_view tekst, const QString& sted) {
+  TGitter::TAendring aendring(FGitter);
+  tomtUnivers();
+  switch (GenkendFormat(tekst)) {
+    case mfRle: return placerRle(tekst, sted);
+    case mfTekstmoenster: placer(IndlaesTekstmoenster(FGitter, tekst), sted); break;
+    case mfLife106: placer(IndlaesLife106(FGitter, tekst), sted); break;
+    case mfUkendt: throw EFejl(UkendtFormatBesked(sted));
+  }
+  return {};
+}
+
+void TGrundElement::placer(const TMoensterLaesning& laesning, const QString& sted) {
+  switch (laesning.udfald) {
+    case muLaest: opdaterFelter(); break;
+    case muForStor: ikkeFelterNok(); break;
+    default: throw EFejl(MoensterLaesefejl(laesning, sted));
   }
 }

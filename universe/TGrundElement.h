@@ -7,6 +7,7 @@
 // pointer is over.
 
 #include "platform/TCustomControl.h"
+#include "universe/Moenstre.h"
 #include "universe/Rle.h"
 #include "universe/TGitter.h"
 
@@ -55,6 +56,11 @@ class TGrundElement : public TCustomControl {
   // 0, also when the cell already was so. Points outside the interior do nothing.
   void saetFelt(int i, int j, bool levende);
 
+  // Undo and redo of the last change of the cells (Historik.h), drawn at
+  // once; false, and nothing done, when there is none.
+  bool Fortryd();
+  bool Gentag();
+
   // Saves the living cells to a setup file; the universe is not changed.
   // A failed save raises EFejl and leaves an existing file as it was.
   void GemOpstilling(const QString& aFilename);
@@ -73,6 +79,14 @@ class TGrundElement : public TCustomControl {
   TRleRegel HentRle(const QString& aFilename);
   TRleRegel IndsaetRle(std::string_view tekst, const QString& sted);
 
+  // Plaintext and Life 1.06 patterns (Moenstre.h), set up as HentRle does;
+  // they carry no rule. IndsaetMoenster tells a text's format (RLE,
+  // plaintext, Life 1.06) and sets it up; a text in none of them raises
+  // EFejl, with the universe left empty.
+  void HentTekstmoenster(const QString& aFilename);
+  void HentLife106(const QString& aFilename);
+  TRleRegel IndsaetMoenster(std::string_view tekst, const QString& sted);
+
   const TGitter& Gitter() const { return FGitter; }
   int FeltDim() const { return FFeltDim; }
   bool AnvendEllipse() const { return anvendEllipse; }
@@ -81,6 +95,8 @@ class TGrundElement : public TCustomControl {
   TColor Aktivfarve() const { return FAktivfarve; }
 
   TFeltInfoEvent OnFeltInfo;
+  // The cells, the counter or what the pattern is doing may have changed.
+  TNotifyEvent OnAendring;
 
  protected:
   void Paint() override;
@@ -93,6 +109,7 @@ class TGrundElement : public TCustomControl {
   void paintFelt(int i, int j);
   void opdaterFelter();
   TRleRegel placerRle(std::string_view tekst, const QString& sted);
+  void placer(const TMoensterLaesning& laesning, const QString& sted);
   void ElementMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ElementMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void ElementMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

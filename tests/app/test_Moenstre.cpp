@@ -26,6 +26,8 @@ namespace {
 
 const QString RleFilter = QStringLiteral("RLE-mønstre (*.rle)");
 const QString ClvFilter = QStringLiteral("Celvaria filer (*.clv)");
+const QString CellsFilter = QStringLiteral("Tekstmønstre (*.cells)");
+const QString LifFilter = QStringLiteral("Life 1.06 (*.lif *.life)");
 
 class MoenstreTest : public ProgramTest {
  protected:
@@ -95,7 +97,7 @@ TEST_F(MoenstreTest, TheDialogsOfferRleAndTheDefaultSuffixFollowsTheChosenFilter
     Fildialoger dialoger(QList<Fildialoger::Svar>{{mappe.filePath(QStringLiteral("EN.RLE")), RleFilter}});
     Klik("opstillingHentKnap");
     ASSERT_EQ(dialoger.Opsaetninger().size(), 1);
-    EXPECT_EQ(dialoger.Opsaetninger()[0].filtre, (QStringList{ClvFilter, RleFilter}));
+    EXPECT_EQ(dialoger.Opsaetninger()[0].filtre, (QStringList{ClvFilter, RleFilter, CellsFilter, LifFilter}));
     EXPECT_EQ(dialoger.Opsaetninger()[0].valgtEndelse, QStringLiteral("rle"));
   }
   EXPECT_EQ(Moenster(gitter()), Indgang(1));
@@ -111,6 +113,58 @@ TEST_F(MoenstreTest, TheDialogsOfferRleAndTheDefaultSuffixFollowsTheChosenFilter
   Fildialoger dialoger(QList<Fildialoger::Svar>{{mappe.filePath(QStringLiteral("to")), ClvFilter}});
   Klik("opstillingGemKnap");
   EXPECT_TRUE(Laes(mappe.filePath(QStringLiteral("to.clv"))).startsWith("45\r\n31\r\n"));
+}
+
+TEST_F(MoenstreTest, TheOpenDialogOffersPlaintextAndLife106AndTheNameDecidesTheFormat) {
+  const struct {
+    const char* navn;
+    const QString& filter;
+    const char* endelse;
+    QByteArray indhold;
+  } filer[] = {
+      {"glider.cells", CellsFilter, "cells", "!Name: Glider\n.O\n..O\nOOO\n"},
+      {"GLIDER.CELLS", ClvFilter, "clv", "!Name: Glider\n.O\n..O\nOOO\n"},
+      {"glider.lif", LifFilter, "lif", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n"},
+      {"glider.LIFE", RleFilter, "rle", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n"},
+  };
+  for (const auto& f : filer) {
+    SCOPED_TRACE(f.navn);
+    main().makeStruktur(1);
+    Fildialoger dialoger(QList<Fildialoger::Svar>{{Skriv(f.navn, f.indhold), f.filter}});
+    Klik("opstillingHentKnap");
+    ASSERT_EQ(dialoger.Opsaetninger().size(), 1);
+    EXPECT_EQ(dialoger.Opsaetninger()[0].valgtEndelse, QString::fromLatin1(f.endelse));
+    EXPECT_TRUE(gitter().Lever(2, 1) && gitter().Lever(3, 2) && gitter().Lever(1, 3) && gitter().Lever(3, 3));
+    EXPECT_EQ(gitter().Levende(), 5);
+    EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("0"));
+  }
+
+  // Saving stays a setup file or RLE.
+  Fildialoger dialoger(QList<Fildialoger::Svar>{{QString(), QString()}});
+  Klik("opstillingGemKnap");
+  ASSERT_EQ(dialoger.Opsaetninger().size(), 1);
+  EXPECT_EQ(dialoger.Opsaetninger()[0].filtre, (QStringList{ClvFilter, RleFilter}));
+}
+
+TEST_F(MoenstreTest, CtrlVTellsPlaintextAndLife106FromTheirText) {
+  for (const char* tekst : {"!Name: Glider\n.O\n..O\nOOO\n", "#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n"}) {
+    SCOPED_TRACE(tekst);
+    main().makeStruktur(1);
+    main().setNaturlove(4, 3, 4);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(tekst));
+    Ctrl(Qt::Key_V);
+    EXPECT_TRUE(gitter().Lever(2, 1) && gitter().Lever(3, 2) && gitter().Lever(1, 3) && gitter().Lever(3, 3));
+    EXPECT_EQ(gitter().Levende(), 5);
+    EXPECT_EQ(Love(), (TNaturlove{4, 3, 4})) << "these formats carry no rule";
+  }
+  ModalBokse bokse;
+  QGuiApplication::clipboard()->setText(QStringLiteral("45\r\n31\r\n5,5\r\n"));
+  Ctrl(Qt::Key_V);
+  ASSERT_EQ(bokse.Tekster().size(), 1);
+  EXPECT_TRUE(bokse.Tekster()[0].startsWith(QStringLiteral("Celvaria kender ikke formatet af teksten fra "
+                                                           "udklipsholderen.")));
+  EXPECT_EQ(bokse.Ikoner()[0], QMessageBox::Critical);
+  EXPECT_EQ(gitter().Levende(), 0);
 }
 
 TEST_F(MoenstreTest, ARuleTheDialogOffersIsAppliedAsIfConfirmedThere) {

@@ -3,7 +3,9 @@
 
 #include "tests/fuzz/Korpus.h"
 #include "fuzz/TjekOpstilling.h"
+#include "fuzz/TjekLife106.h"
 #include "fuzz/TjekRle.h"
+#include "fuzz/TjekTekstmoenster.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,32 @@ TEST(FuzzKorpus, EveryCommittedRleInputKeepsTheReadersPromises) {
   EXPECT_EQ(udfald, (std::set<TRleUdfald>{ruLaest, ruForStor, ruIngenOverskrift, ruOverskrift, ruForStortTal,
                                           ruNulAntal, ruAntalUdenTegn, ruFlerTilstand, ruUkendtTegn, ruForBred,
                                           ruForHoej}))
+      << "the inputs reach every outcome";
+}
+
+TEST(FuzzKorpus, EveryCommittedPlaintextInputAgreesWithTheReference) {
+  std::set<TMoensterUdfald> udfald;
+  const int filer = Afspil("tekstmoenster", [&](std::string_view tekst) {
+    TMoensterUdfald u{};
+    std::string fejl = TjekTekstmoenster(tekst, &u);
+    udfald.insert(u);
+    return fejl;
+  });
+  EXPECT_GE(filer, 8);
+  EXPECT_EQ(udfald, (std::set<TMoensterUdfald>{muLaest, muForStor, muUkendtTegn})) << "the inputs reach every outcome";
+}
+
+TEST(FuzzKorpus, EveryCommittedLife106InputAgreesWithTheReference) {
+  std::set<TMoensterUdfald> udfald;
+  const int filer = Afspil("life106", [&](std::string_view tekst) {
+    TMoensterUdfald u{};
+    std::string fejl = TjekLife106(tekst, &u);
+    udfald.insert(u);
+    return fejl;
+  });
+  EXPECT_GE(filer, 10);
+  EXPECT_EQ(udfald, (std::set<TMoensterUdfald>{muLaest, muForStor, muIngenOverskrift, muIkkePar, muIkkeTal,
+                                               muForStortTal, muForStortMoenster}))
       << "the inputs reach every outcome";
 }
 

@@ -8,13 +8,15 @@
 #include <QStringList>
 #include <ostream>
 
+// Sets the cells as edits do, as one change that leaves the counter alone.
 inline void SaetMoenster(TGitter& gitter, const char* billede, int kolonne = 1, int raekke = 1) {
   const QStringList linjer = QString::fromLatin1(billede).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  TGitter::TAendring aendring(gitter);
+  const int generation = gitter.GenerationsNo();
   for (int dj = 0; dj < linjer.size(); ++dj)
-    for (int di = 0; di < linjer[dj].size(); ++di) {
-      Felter& felt = gitter.FeltR()(kolonne + di, raekke + dj);
-      felt.feltID = felt.lagerID = linjer[dj][di] == QLatin1Char('O') ? 1 : 0;
-    }
+    for (int di = 0; di < linjer[dj].size(); ++di)
+      gitter.SaetFelt(kolonne + di, raekke + dj, linjer[dj][di] == QLatin1Char('O'));
+  gitter.SetGenerationsNo(generation);
 }
 
 inline QString Moenster(const TGitter& gitter) {

@@ -1,0 +1,36 @@
+#include "universe/MoensterFil.h"
+
+#include "platform/Filer.h"
+
+QString MoensterLaesefejl(const TMoensterLaesning& l, const QString& sted) {
+  const QString fejl = QStringLiteral("Fejl i %1, linje %2: ").arg(sted).arg(l.linje);
+  const QString tekst = Filer::VistTekst(l.tekst);
+  switch (l.udfald) {
+    case muUkendtTegn:
+      return fejl + QStringLiteral("tegnet \"%1\" hører ikke til et tekstmønster, hvor . er et tomt felt "
+                                   "og O et levende.")
+                        .arg(tekst);
+    case muIngenOverskrift:
+      if (l.tekst.empty()) return fejl + QStringLiteral("overskriften \"#Life 1.06\" mangler.");
+      return fejl + QStringLiteral("\"%1\" er ikke overskriften \"#Life 1.06\", som skal stå først.").arg(tekst);
+    case muIkkePar:
+      return fejl + QStringLiteral("\"%1\" er ikke et felts to koordinater \"x y\".").arg(tekst);
+    case muIkkeTal: return fejl + QStringLiteral("\"%1\" er ikke et helt tal.").arg(tekst);
+    case muForStortTal: return fejl + QStringLiteral("\"%1\" er et for stort tal.").arg(tekst);
+    case muForStortMoenster:
+      return fejl + QStringLiteral("med feltet \"%1\" bliver mønstret bredere eller højere, end noget univers "
+                                   "kan være.")
+                        .arg(tekst);
+    case muLaest:
+    case muForStor:
+      break;
+  }
+  return QStringLiteral("Mønstret i %1 kunne ikke læses.").arg(sted);
+}
+
+QString UkendtFormatBesked(const QString& sted) {
+  return QStringLiteral("Celvaria kender ikke formatet af %1. Et RLE-mønster begynder med overskriften "
+                        "\"x = …, y = …\", et tekstmønster med ! eller rækker af . og O, og et Life 1.06-mønster "
+                        "med linjen \"#Life 1.06\".")
+      .arg(sted);
+}
