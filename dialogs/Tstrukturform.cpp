@@ -150,6 +150,18 @@ void Tstrukturform::LavBund(const TImageList& billeder) {
   knap("lukKnap", QStringLiteral("Luk"), 75, alRight, Haandter(this, &Tstrukturform::lukKnapClick));
 }
 
+void Tstrukturform::VisOptioner(const TOptioner& optioner) {
+  FsizeBox->SetItemIndex(optioner.feltSize);
+  FfigurBox->setChecked(optioner.feltElipser);
+  FomridsBox->setChecked(optioner.udenOmrids);
+  FfarveBoksBg->SetSelectedColor(BgPaletFarve(optioner.bgIndex));
+  FfarveBoksFelt->SetSelectedColor(FeltPaletFarve(optioner.aktivIndex));
+}
+
+TColor Tstrukturform::BgPaletFarve(int index) const { return FfarveBoksBg->Farve(index); }
+
+TColor Tstrukturform::FeltPaletFarve(int index) const { return FfarveBoksFelt->Farve(index); }
+
 int Tstrukturform::ValgtRaekke() const {
   const QModelIndexList valgte = strukturListe->selectionModel()->selectedRows();
   return valgte.isEmpty() ? -1 : valgte.first().row();
