@@ -36,14 +36,15 @@ class TTal {
     return Fejl(ouIkkeTal, FLinjer.Nummer());
   }
 
-  bool Farve(int& index) {
+  // A number from 0 to antal - 1; any other is the fault udfald.
+  bool Kode(int& kode, int antal, TOptionUdfald udfald) {
     int tal = 0;
     if (!Naeste(tal)) return false;
-    if (tal < 0 || tal >= PaletAntal) {
+    if (tal < 0 || tal >= antal) {
       FLaesning.tal = tal;
-      return Fejl(ouFarve, FLinjer.Nummer());
+      return Fejl(udfald, FLinjer.Nummer());
     }
-    index = tal;
+    kode = tal;
     return true;
   }
 
@@ -69,14 +70,15 @@ TOptionLaesning LaesOptioner(std::string_view tekst, const TOptioner& foer) {
   TOptioner& o = l.optioner;
   TTal linjer(tekst, l);
   int tal = 0;
-  // Each value is kept as soon as it is read; a palette index outside the
-  // palette is refused before it is kept, so that it is never written back.
-  if (!linjer.Naeste(o.feltSize)) return l;
+  // Each value is kept as soon as it is read; a cell size or palette index
+  // that does not exist is refused before it is kept, so that it is never
+  // written back.
+  if (!linjer.Kode(o.feltSize, 3, ouFeltstoerrelse)) return l;
   if (!linjer.Naeste(tal)) return l;
   o.feltElipser = tal != 0;
   if (!linjer.Naeste(tal)) return l;
   o.udenOmrids = tal != 0;
-  if (!linjer.Farve(o.bgIndex) || !linjer.Farve(o.aktivIndex)) return l;
+  if (!linjer.Kode(o.bgIndex, PaletAntal, ouFarve) || !linjer.Kode(o.aktivIndex, PaletAntal, ouFarve)) return l;
   linjer.Naeste(o.hastighed);
   return l;
 }

@@ -26,10 +26,11 @@ struct TOptioner {
 };
 
 enum TOptionUdfald : std::uint8_t {
-  ouLaest,     // all six lines read
-  ouMangler,   // the text ends before the line
-  ouIkkeTal,   // a line that is not a decimal integer
-  ouFarve,     // a palette index outside 0 to 20
+  ouLaest,           // all six lines read
+  ouMangler,         // the text ends before the line
+  ouIkkeTal,         // a line that is not a decimal integer
+  ouFeltstoerrelse,  // a cell-size code outside 0 to 2
+  ouFarve,           // a palette index outside 0 to 20
 };
 
 struct TOptionLaesning {
@@ -37,7 +38,7 @@ struct TOptionLaesning {
   TOptioner optioner;      // the values read before any fault, the rest as given
   std::size_t linje = 0;   // the failing line, counted from 1
   std::string tekst;       // the line that is not a number
-  int tal = 0;             // the palette index that does not exist
+  int tal = 0;             // the cell-size code or palette index that does not exist
 };
 
 // Reads an options text over the values foer. A byte-order mark selects the
