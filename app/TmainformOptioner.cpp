@@ -22,6 +22,7 @@ QString Optionsfejl(const TOptionLaesning& l, const QString& filnavn) {
           .arg(Filer::Vist(filnavn))
           .arg(l.linje);
     case ouIkkeTal: return sted + QStringLiteral("\"%1\" er ikke et helt tal.").arg(Filer::VistTekst(l.tekst));
+    case ouForStortTal: return sted + QStringLiteral("\"%1\" er et for stort tal.").arg(Filer::VistTekst(l.tekst));
     case ouFeltstoerrelse:
       return sted + QStringLiteral("feltstørrelsen %1 findes ikke; den skal være 0, 1 eller 2.").arg(l.tal);
     case ouFarve:

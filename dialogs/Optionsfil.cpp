@@ -28,12 +28,14 @@ class TTal {
     if (!FLinjer.Flere()) return Fejl(ouMangler, FLinjer.Nummer() + 1);
     const std::string linje = FLinjer.Naeste();
     // A line that fails leaves tal as it was.
-    if (int laest = 0; LaesHeltal(linje, laest) == THeltal::Laest) {
+    int laest = 0;
+    const THeltal heltal = LaesHeltal(linje, laest);
+    if (heltal == THeltal::Laest) {
       tal = laest;
       return true;
     }
     FLaesning.tekst = linje;
-    return Fejl(ouIkkeTal, FLinjer.Nummer());
+    return Fejl(heltal == THeltal::ForStort ? ouForStortTal : ouIkkeTal, FLinjer.Nummer());
   }
 
   // A number from 0 to antal - 1; any other is the fault udfald.

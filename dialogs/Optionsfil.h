@@ -29,6 +29,7 @@ enum TOptionUdfald : std::uint8_t {
   ouLaest,           // all six lines read
   ouMangler,         // the text ends before the line
   ouIkkeTal,         // a line that is not a decimal integer
+  ouForStortTal,     // digits beyond the range of a 32-bit integer
   ouFeltstoerrelse,  // a cell-size code outside 0 to 2
   ouFarve,           // a palette index outside 0 to 20
 };
@@ -37,7 +38,7 @@ struct TOptionLaesning {
   TOptionUdfald udfald = ouLaest;
   TOptioner optioner;      // the values read before any fault, the rest as given
   std::size_t linje = 0;   // the failing line, counted from 1
-  std::string tekst;       // the line that is not a number
+  std::string tekst;       // the line that is not a number, or too large a one
   int tal = 0;             // the cell-size code or palette index that does not exist
 };
 

@@ -142,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
               "1\r\n1\r\n0\r\n9\r\n11\r\n2\r\n"},
         Skade{"FeltstoerrelseUdenforKoderne", "5\r\n1\r\n1\r\n9\r\n11\r\n5\r\n",
               "linje 1: feltstørrelsen 5 findes ikke; den skal være 0, 1 eller 2.", "0\r\n0\r\n0\r\n0\r\n17\r\n2\r\n"},
+        Skade{"TalUdOver32Bit", "1\r\n0\r\n0\r\n99999999999\r\n11\r\n5\r\n", "linje 4: \"99999999999\" er et for stort tal.",
+              "1\r\n0\r\n0\r\n0\r\n17\r\n2\r\n"},
         Skade{"MellemrumEfterTal", "1 \r\n0\r\n0\r\n0\r\n17\r\n2\r\n", "linje 1: \"1 \" er ikke et helt tal.",
               "0\r\n0\r\n0\r\n0\r\n17\r\n2\r\n"}),
     [](const testing::TestParamInfo<Skade>& tilfaelde) { return std::string(tilfaelde.param.navn); });
