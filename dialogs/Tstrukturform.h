@@ -66,7 +66,7 @@ class Tstrukturform : public TForm {
   void loadLukKnapClick();
   void lukKnapClick();
   void lovKnapClick();
-  void farveValg(TFarveBoks* boks, int index, void (Tstrukturform::*signal)(int, TColor));
+  void farveValg(TFarveBoks* boks, int& valgtFra, int index, void (Tstrukturform::*signal)(int, TColor));
 
   TForm* FLovform = nullptr;
   QTableWidget* strukturListe = nullptr;
@@ -78,5 +78,9 @@ class Tstrukturform : public TForm {
   QCheckBox* FomridsBox = nullptr;
   TFarveBoks* FfarveBoksBg = nullptr;
   TFarveBoks* FfarveBoksFelt = nullptr;
+  // The palette entry whose colour each picker's "Valgt farve" shows: 0
+  // while it still shows its own starting colour.
+  int FBgValgtFra = 0;
+  int FFeltValgtFra = 0;
   TPanel* funkPanel = nullptr;
 };

@@ -88,6 +88,27 @@ TEST_F(OptionerTest, TheLastChoicesSurviveARestartInTheUniverseTheDialogAndTheTr
   EXPECT_EQ(program->mainform.findChild<TTimer*>(QStringLiteral("Timer"))->Interval(), 2500);
 }
 
+TEST_F(OptionerTest, ValgtFarveBringsBackTheColourItShowedAtTheNextStart) {
+  {
+    auto program = Start();
+    Tstrukturform& dialog = program->strukturform;
+    dialog.farveBoksFelt()->Vaelg(11);
+    dialog.farveBoksFelt()->Vaelg(0);
+    dialog.farveBoksBg()->Vaelg(9);
+    dialog.farveBoksBg()->Vaelg(3);
+    dialog.farveBoksBg()->Vaelg(0);
+    EXPECT_EQ(program->mainform.Univers()->Aktivfarve(), clRed);
+    EXPECT_EQ(program->mainform.Univers()->Feltfarve(), clMaroon);
+    program->mainform.close();
+  }
+  EXPECT_EQ(Laes(), QByteArray("0\r\n0\r\n0\r\n3\r\n11\r\n2\r\n"));
+
+  auto program = Start();
+  EXPECT_EQ(program->mainform.Univers()->Aktivfarve(), clRed) << "not black on black";
+  EXPECT_EQ(program->mainform.Univers()->Feltfarve(), clMaroon);
+  EXPECT_EQ(program->strukturform.farveBoksFelt()->SelectedColor(), clRed);
+}
+
 TEST_F(OptionerTest, AFileWithLineFeedsAByteOrderMarkAndNoLastLineEndReadsTheSame) {
   Skriv("\xEF\xBB\xBF" "1\n1\n0\n14\n7\n0");
   auto program = Start();
