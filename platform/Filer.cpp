@@ -40,7 +40,15 @@ QString Aarsag(int fejlnr, const QFileDevice& fil) {
 
 namespace Filer {
 
-QString Vist(const QString& filnavn) { return QDir::toNativeSeparators(filnavn); }
+QString Vist(const QString& filnavn) {
+  constexpr qsizetype Foran = 35, Bagved = 64;
+  const QString vist = QDir::toNativeSeparators(filnavn);
+  if (vist.size() <= Foran + 1 + Bagved) return vist;
+  // Never between the two halves of a character outside the basic plane.
+  const qsizetype foran = vist.at(Foran - 1).isHighSurrogate() ? Foran - 1 : Foran;
+  const qsizetype bagved = vist.at(vist.size() - Bagved).isLowSurrogate() ? Bagved - 1 : Bagved;
+  return vist.left(foran) + QChar(u'…') + vist.right(bagved);
+}
 
 QString VistTekst(std::string_view tekst) {
   constexpr std::size_t Hoejst = 40;

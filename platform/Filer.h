@@ -9,7 +9,8 @@
 
 namespace Filer {
 
-// The name of a file as the user's system writes it, for messages.
+// The name of a file as the user's system writes it, for messages; a very
+// long one is cut short in the middle, so that a message stays readable.
 QString Vist(const QString& filnavn);
 
 // A text read from a file as the user can read it in a message: control

@@ -32,6 +32,7 @@ TLaesning LaesOpstilling(std::string_view tekst, int antalVandret, int antalLodr
   for (int* stoerrelse : {&resultat.antalVandret, &resultat.antalLodret}) {
     std::string linje = linjer.Naeste();
     if (const TLaesUdfald u = Tal(linje, *stoerrelse); u != luLaest) return Fejl(u, linjer.Nummer(), std::move(linje));
+    if (*stoerrelse < 0) return Fejl(luNegativ, linjer.Nummer(), std::move(linje));
   }
   if (resultat.antalVandret > antalVandret || resultat.antalLodret > antalLodret) {
     resultat.udfald = luForStor;

@@ -163,7 +163,8 @@ TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret) 
   bool fundet = false;
   while (!fundet && linjer.Flere()) {
     linje = linjer.Naeste();
-    fundet = Foerste(linje) != '#' && Foerste(linje) != '\0';
+    // Blank means spaces and tabs alone: a NUL byte is no blank.
+    fundet = !Trim(linje).empty() && Foerste(linje) != '#';
   }
   // Without any such line the header is missing where the text ends.
   if (!fundet) return Fejl(ruIngenOverskrift, linjer.Nummer() + 1, std::string());

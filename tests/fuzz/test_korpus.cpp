@@ -29,7 +29,7 @@ TEST(FuzzKorpus, EveryCommittedInputKeepsTheReadersPromises) {
     return fejl;
   });
   EXPECT_GE(filer, 8);
-  EXPECT_EQ(udfald, (std::set<TLaesUdfald>{luLaest, luForStor, luIkkeTal, luUdenforTal, luUdenfor}))
+  EXPECT_EQ(udfald, (std::set<TLaesUdfald>{luLaest, luForStor, luIkkeTal, luUdenforTal, luUdenfor, luNegativ}))
       << "the inputs reach every outcome";
 }
 

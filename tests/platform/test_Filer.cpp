@@ -71,6 +71,34 @@ TEST(FilerTest, APairIsSavedWholeOrTheOldPairStays) {
       << "no temporary file left";
 }
 
+TEST(FilerTest, AVeryLongPathIsShownCutShortInTheMiddle) {
+  EXPECT_EQ(Filer::Vist(QStringLiteral("/tmp/a.clv")), QStringLiteral("/tmp/a.clv"));
+  const QString passer = QLatin1Char('/') + QString(99, QLatin1Char('p'));
+  EXPECT_EQ(Filer::Vist(passer), passer);
+
+  const QString lang = QLatin1Char('/') + QString(4400, QLatin1Char('a')) + QStringLiteral("/slut.clv");
+  const QString vist = Filer::Vist(lang);
+  EXPECT_EQ(vist.size(), 100);
+  EXPECT_TRUE(vist.startsWith(QLatin1Char('/') + QString(34, QLatin1Char('a')) + QChar(u'…'))) << vist.toStdString();
+  EXPECT_TRUE(vist.endsWith(QStringLiteral("aaa/slut.clv"))) << vist.toStdString();
+  const QString besked = Fejl([&] { Filer::Laes(lang); });
+  EXPECT_TRUE(besked.contains(vist)) << besked.toStdString();
+  EXPECT_LT(besked.size(), 200);
+
+  // Characters outside the basic plane are kept whole.
+  const QString tegn = QString::fromUtf8("\xF0\x9F\x98\x80");
+  for (const QString& sti : {tegn.repeated(60), tegn.repeated(60) + QLatin1Char('x')}) {
+    const QString kort = Filer::Vist(sti);
+    EXPECT_LE(kort.size(), 100);
+    for (qsizetype k = 0; k < kort.size(); ++k) {
+      const bool hel = kort.at(k).isHighSurrogate()  ? k + 1 < kort.size() && kort.at(k + 1).isLowSurrogate()
+                       : kort.at(k).isLowSurrogate() ? k > 0 && kort.at(k - 1).isHighSurrogate()
+                                                     : true;
+      EXPECT_TRUE(hel) << k;
+    }
+  }
+}
+
 TEST(FilerTest, TextsFromFilesAreShownReadablyAndShort) {
   EXPECT_EQ(Filer::VistTekst("12\tx"), QStringLiteral("12?x"));
   EXPECT_EQ(Filer::VistTekst(std::string(50, '7')), QString(40, QLatin1Char('7')) + QStringLiteral("…"));

@@ -285,6 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         DaarligRle{"OnlyComments", "#N x\r\n#C y\r\n", ruIngenOverskrift, 3, ""},
         DaarligRle{"DataWithoutHeader", "#N x\r\nbo$2bo$3o!\r\n", ruIngenOverskrift, 2, "bo$2bo$3o!"},
         DaarligRle{"ASetupFile", "45\r\n31\r\n5,5\r\n", ruIngenOverskrift, 1, "45"},
+        DaarligRle{"ALineStartingWithANulByteBeforeTheHeader", "\r\n\0junk\r\nx = 3, y = 3\r\n3o!"s, ruIngenOverskrift, 2,
+                   "\0junk"s},
         DaarligRle{"NoY", "x = 3\r\no!", ruOverskrift, 1, "x = 3"},
         DaarligRle{"NoCommaBetween", "x = 3 y = 3\r\no!", ruOverskrift, 1, "x = 3 y = 3"},
         DaarligRle{"LettersForX", "x = abc, y = 3\r\no!", ruOverskrift, 1, "x = abc, y = 3"},
