@@ -9,15 +9,18 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdint>
+#include <utility>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Why a file operation failed, in the user's language: the common causes by
-// the system's error number, taken right after the failing call; Qt's own
-// text for anything else.
-QString Aarsag(int fejlnr, const QFileDevice& fil) {
+// Why a file operation failed, in the user's language, by the system's
+// error number taken right after the failing call.
+QString Aarsag(int fejlnr) {
   switch (fejlnr) {
     case ENOENT: return QStringLiteral("filen eller mappen findes ikke");
     case ENOTDIR: return QStringLiteral("en del af stien er ikke en mappe");
@@ -29,12 +32,61 @@ QString Aarsag(int fejlnr, const QFileDevice& fil) {
     case EDQUOT: return QStringLiteral("der er ikke mere plads i din kvote på drevet");
     case EFBIG: return QStringLiteral("filen bliver for stor");
     case ENAMETOOLONG: return QStringLiteral("navnet er for langt");
+    case ELOOP: return QStringLiteral("stien har for mange henvisninger");
     case EIO: return QStringLiteral("drevet kunne ikke læses eller skrives");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("filen er i brug");
     case EMFILE:
     case ENFILE: return QStringLiteral("for mange filer er åbne");
-    default: return fil.errorString();
+    case ENOMEM: return QStringLiteral("der er ikke hukommelse nok");
+    default: return QStringLiteral("systemet meldte fejl nr. %1").arg(fejlnr);
   }
 }
+
+EFejl IkkeAabnet(const QString& filnavn, const QString& aarsag) {
+  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
+}
+
+EFejl IkkeGemt(const QString& filnavn, const QString& aarsag) {
+  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
+}
+
+QString IkkeAlmindelig() { return QStringLiteral("det er ikke en almindelig fil"); }
+
+// A size as a person reads it: bytes, or kilo-, mega- or gigabytes with at
+// most one decimal, rounded up, so that a file just above a limit never
+// reads as the limit itself.
+QString Stoerrelse(qint64 bytes) {
+  if (bytes < 1024) return QStringLiteral("%1 byte").arg(bytes);
+  const char* enheder[] = {"KB", "MB", "GB", "TB"};
+  qint64 enhed = 1024;
+  int nr = 0;
+  while (bytes >= 1024 * enhed && nr < 3) {
+    enhed *= 1024;
+    ++nr;
+  }
+  const qint64 tiendedele = (bytes * 10 + enhed - 1) / enhed;
+  const QString tal = tiendedele % 10 ? QStringLiteral("%1,%2").arg(tiendedele / 10).arg(tiendedele % 10)
+                                      : QString::number(tiendedele / 10);
+  return tal + QLatin1Char(' ') + QLatin1String(enheder[nr]);
+}
+
+EFejl ForStor(const QString& filnavn, qint64 bytes, qint64 maks) {
+  return EFejl(QStringLiteral("Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
+                   .arg(Filer::Vist(filnavn), Stoerrelse(bytes), Stoerrelse(maks)));
+}
+
+// Closes a file descriptor on every path.
+class TLukker {
+ public:
+  explicit TLukker(int fd) : FFd(fd) {}
+  ~TLukker() { ::close(FFd); }
+  TLukker(const TLukker&) = delete;
+  TLukker& operator=(const TLukker&) = delete;
+
+ private:
+  int FFd;
+};
 
 }  // namespace
 
@@ -62,21 +114,34 @@ QString VistTekst(std::string_view tekst) {
 }
 
 QByteArray Laes(const QString& filnavn, qint64 maks) {
-  QFile fil(filnavn);
-  const auto fejl = [&fil, &filnavn](const char* hvad) {
-    const int fejlnr = errno;
-    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke %2: %3.")
-                     .arg(Vist(filnavn), QString::fromUtf8(hvad), Aarsag(fejlnr, fil)));
-  };
-  errno = 0;
-  if (!fil.open(QIODevice::ReadOnly)) throw fejl("åbnes");
-  if (fil.size() > maks)
-    throw EFejl(QStringLiteral("Filen \"%1\" er for stor (%2 byte) til at blive læst.").arg(Vist(filnavn)).arg(fil.size()));
-  errno = 0;
-  const QByteArray indhold = fil.read(maks + 1);
-  if (fil.error() != QFileDevice::NoError) throw fejl("læses");
-  if (indhold.size() > maks)
-    throw EFejl(QStringLiteral("Filen \"%1\" er for stor til at blive læst.").arg(Vist(filnavn)));
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  const int fd = ::open(QFile::encodeName(filnavn).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw IkkeAabnet(filnavn, Aarsag(errno));
+  const TLukker lukker(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw IkkeAabnet(filnavn, Aarsag(errno));
+  if (S_ISDIR(st.st_mode)) throw IkkeAabnet(filnavn, Aarsag(EISDIR));
+  if (!S_ISREG(st.st_mode)) throw IkkeAabnet(filnavn, IkkeAlmindelig());
+  if (st.st_size > maks) throw ForStor(filnavn, st.st_size, maks);
+
+  // One byte more than the size, to see whether the file grew meanwhile.
+  QByteArray indhold(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+  qsizetype laest = 0;
+  for (;;) {
+    if (laest == indhold.size()) {
+      if (laest > maks) throw ForStor(filnavn, laest, maks);
+      indhold.resize(qsizetype(std::min<qint64>(maks + 1, std::max<qint64>(4096, 2 * qint64(laest)))));
+    }
+    const ssize_t n = ::read(fd, indhold.data() + laest, std::size_t(indhold.size() - laest));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2.").arg(Vist(filnavn), Aarsag(errno)));
+    }
+    laest += qsizetype(n);
+  }
+  if (laest > maks) throw ForStor(filnavn, laest, maks);
+  indhold.resize(laest);
   return indhold;
 }
 
@@ -84,7 +149,7 @@ void GemAtomisk(const QString& filnavn, QByteArrayView data) {
   QSaveFile fil(filnavn);
   const auto fejl = [&fil, &filnavn] {
     const int fejlnr = errno;
-    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Vist(filnavn), Aarsag(fejlnr, fil)));
+    return IkkeGemt(filnavn, fejlnr ? Aarsag(fejlnr) : fil.errorString());
   };
   // Unbuffered, so that every write reports its own failure: a buffered
   // write that fails while commit() flushes is not noticed by commit(),
@@ -119,7 +184,7 @@ QString LedigtNavn(const QString& filnavn) {
 }
 
 EFejl GemFejl(const QString& filnavn, int fejlnr, const QFileDevice& fil) {
-  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), Aarsag(fejlnr, fil)));
+  return IkkeGemt(filnavn, fejlnr ? Aarsag(fejlnr) : fil.errorString());
 }
 
 // A file written in full under a free name beside its target and synced to

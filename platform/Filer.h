@@ -17,9 +17,15 @@ QString Vist(const QString& filnavn);
 // characters shown as '?', and a long text cut short.
 QString VistTekst(std::string_view tekst);
 
-// The file's bytes. A file larger than maks bytes is refused before it is
-// read, so a damaged name or a wrong file cannot fill the memory.
-QByteArray Laes(const QString& filnavn, qint64 maks = qint64(1) << 30);
+// The largest file Laes reads unless told otherwise: a setup or pattern file
+// for the largest universe a screen can hold is a few megabytes.
+constexpr qint64 MaksLaes = qint64(64) << 20;
+
+// The file's bytes. Anything but a regular file (a folder, a FIFO, a device)
+// is refused without waiting for it, and a file larger than maks bytes
+// before it is read, naming its size, so that a wrong file can neither hang
+// the program nor fill the memory.
+QByteArray Laes(const QString& filnavn, qint64 maks = MaksLaes);
 
 // Writes the bytes to a temporary file beside the target and renames it
 // over the target only when all of them were written; a failure leaves an

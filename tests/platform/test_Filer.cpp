@@ -8,7 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +48,7 @@ TEST(FilerTest, FailuresNameTheFileAndTheCauseInDanish) {
   const QString stor = mappe.filePath(QStringLiteral("stor.txt"));
   Filer::GemAtomisk(stor, QByteArray(100, 'x'));
   EXPECT_EQ(Fejl([&] { Filer::Laes(stor, 99); }),
-            QStringLiteral("Filen \"%1\" er for stor (100 byte) til at blive læst.").arg(stor));
+            QStringLiteral("Filen \"%1\" er for stor (100 byte) til at blive læst; den må højst fylde 99 byte.").arg(stor));
   EXPECT_EQ(Filer::Laes(stor, 100).size(), 100);
 }
 
@@ -69,6 +75,48 @@ TEST(FilerTest, APairIsSavedWholeOrTheOldPairStays) {
   EXPECT_EQ(QDir(mappe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{"a.ant", "a.bmp", "c.ant"}))
       << "no temporary file left";
+}
+
+TEST(FilerTest, AFileAboveTheLimitIsRefusedAtOnceNamingItsSize) {
+  QTemporaryDir mappe;
+  struct Graense {
+    qint64 bytes;
+    const char* vist;
+  };
+  // Files without data blocks: their size costs nothing to make.
+  for (const Graense& g : {Graense{Filer::MaksLaes + 1, "64,1 MB"}, Graense{qint64(3) << 30, "3 GB"},
+                           Graense{(qint64(3) << 30) / 2, "1,5 GB"}, Graense{4097, "4,1 KB"}}) {
+    QFile fil(mappe.filePath(QStringLiteral("stor.clv")));
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(fil.resize(g.bytes));
+    fil.close();
+    EXPECT_EQ(Fejl([&] { Filer::Laes(fil.fileName(), g.bytes < 10000 ? 4096 : Filer::MaksLaes); }),
+              QStringLiteral("Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
+                  .arg(fil.fileName(), QString::fromUtf8(g.vist),
+                       g.bytes < 10000 ? QStringLiteral("4 KB") : QStringLiteral("64 MB")));
+  }
+}
+
+// Anything but a regular file is refused at once: opening a FIFO for reading
+// would wait for a writer for ever.
+TEST(FilerTest, AFifoADeviceAndAFolderAreRefusedWithoutWaiting) {
+  QTemporaryDir mappe;
+  const QString fifo = mappe.filePath(QStringLiteral("x.clv"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString ikkeAlmindelig = QStringLiteral("Filen \"%1\" kunne ikke åbnes: det er ikke en almindelig fil.");
+  const std::pair<QString, QString> tilfaelde[] = {
+      {fifo, ikkeAlmindelig.arg(fifo)},
+      {QStringLiteral("/dev/null"), ikkeAlmindelig.arg(QStringLiteral("/dev/null"))},
+      {mappe.path(), QStringLiteral("Filen \"%1\" kunne ikke åbnes: det er en mappe.").arg(mappe.path())}};
+  for (const auto& [sti, besked] : tilfaelde) {
+    auto svar = std::async(std::launch::async, [&sti] { return Fejl([&sti] { Filer::Laes(sti); }); });
+    if (svar.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      // Let the waiting reader go, so that the test fails instead of hanging.
+      ::close(::open(QFile::encodeName(sti).constData(), O_WRONLY | O_NONBLOCK));
+      ADD_FAILURE() << "waited for a writer";
+    }
+    EXPECT_EQ(svar.get(), besked);
+  }
 }
 
 TEST(FilerTest, AVeryLongPathIsShownCutShortInTheMiddle) {

@@ -140,6 +140,27 @@ TEST_F(OpstillingsFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmp
   EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
 }
 
+TEST_F(OpstillingsFilTest, AFileAboveTheLimitIsRefusedAtOnceAndLeavesTheUniverseEmpty) {
+  for (const char* navn : {"stor.clv", "stor.rle"}) {
+    SCOPED_TRACE(navn);
+    Moenster();
+    QFile fil(Sti(navn));
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(fil.resize(qint64(1) << 30));  // no data blocks: it costs nothing
+    fil.close();
+    try {
+      if (QByteArray(navn).endsWith(".rle")) univers->HentRle(fil.fileName());
+      else univers->HentOpstilling(fil.fileName());
+      ADD_FAILURE() << "no error";
+    } catch (const EFejl& fejl) {
+      EXPECT_EQ(fejl.Besked(), QStringLiteral("Filen \"%1\" er for stor (1 GB) til at blive læst; den må højst fylde 64 MB.")
+                                   .arg(fil.fileName()));
+    }
+    EXPECT_TRUE(TomtUnivers());
+    EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+  }
+}
+
 TEST_F(OpstillingsFilTest, ASaveThatCannotStartIsReported) {
   for (const QString& sti : {Sti("mangler/x.clv"), mappe.path()}) {
     SCOPED_TRACE(sti.toStdString());
