@@ -183,6 +183,21 @@ TEST_F(OptionerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
   EXPECT_TRUE(bokse.Tekster()[1].contains(QStringLiteral("kunne ikke gemmes")));
 }
 
+TEST_F(OptionerTest, AnOptionsFileTheDiskCannotKeepIsReportedAndTheOldOneStays) {
+  Skriv("2\r\n1\r\n1\r\n9\r\n11\r\n5\r\n");
+  ModalBokse bokse;
+  auto program = Start();
+  program->strukturform.farveBoksBg()->Vaelg(3);
+  {
+    SynkFejler disk;
+    program->mainform.close();
+  }
+  EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Filen \"%1\" kunne ikke gemmes: drevet kunne ikke læses eller skrives.")
+                                             .arg(QDir::toNativeSeparators(dokumenter.Optionsfil()))});
+  EXPECT_EQ(Laes(), QByteArray("2\r\n1\r\n1\r\n9\r\n11\r\n5\r\n"));
+  EXPECT_EQ(QDir(dokumenter.Sti()).entryList(QDir::Files), QStringList{QStringLiteral("Celvaria.txt")});
+}
+
 TEST(OptionerBruger, ANameOf255CharactersOrMoreCountsAsNoneAndNoOptionsFileIsUsed) {
   Dokumenter dokumenter;
   const QString lang(254, QLatin1Char('b'));

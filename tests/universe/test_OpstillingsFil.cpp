@@ -173,6 +173,26 @@ TEST_F(OpstillingsFilTest, ASaveThatCannotStartIsReported) {
   }
 }
 
+TEST_F(OpstillingsFilTest, ASaveTheDiskCannotKeepIsReportedAndTheOldFileStays) {
+  univers->makeStruktur(1);
+  for (const char* navn : {"gammel.clv", "gammel.rle"}) {
+    SCOPED_TRACE(navn);
+    const QString sti = Skriv(navn, "gammel");
+    SynkFejler disk;
+    try {
+      if (QByteArray(navn).endsWith(".rle")) univers->GemRle(sti);
+      else univers->GemOpstilling(sti);
+      ADD_FAILURE() << "no error";
+    } catch (const EFejl& fejl) {
+      EXPECT_EQ(fejl.Besked(), QStringLiteral("Filen \"%1\" kunne ikke gemmes: drevet kunne ikke læses eller skrives.").arg(sti));
+    }
+    EXPECT_EQ(Laes(sti), QByteArray("gammel"));
+  }
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("gammel.clv"), QStringLiteral("gammel.rle")}))
+      << "no temporary file left behind";
+}
+
 // Files may grow no larger than a limit while it lives, as on a full disk.
 class Filgraense {
  public:
