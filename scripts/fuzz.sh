@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs one of
-# them: the setup-file reader (opstilling, the default), the RLE reader (rle)
-# or the bitmap-list loader (hentliste). Usage:
-# scripts/fuzz.sh [opstilling|rle|hentliste] [seconds] [more libFuzzer options]
+# them: the setup-file reader (opstilling, the default), the RLE reader (rle),
+# the options-file reader (optioner) or the bitmap-list loader (hentliste).
+# Usage:
+# scripts/fuzz.sh [opstilling|rle|optioner|hentliste] [seconds] [more libFuzzer options]
 # (default 300 seconds). New interesting inputs go to build-fuzz/korpus-<target>;
 # a crashing input is written to build-fuzz/crash-* and the run stops.
 set -euo pipefail
@@ -11,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 maal=opstilling
 case "${1:-}" in
-  opstilling | rle | hentliste) maal=$1; shift ;;
+  opstilling | rle | optioner | hentliste) maal=$1; shift ;;
 esac
 
 installer $BYG_PAKKER $FUZZ_PAKKER

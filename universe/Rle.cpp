@@ -102,7 +102,16 @@ TRleUdfald LaesOverskrift(std::string_view linje, TRleLaesning& l, std::string& 
   }
   mellemrum();
   if (pos == linje.size()) return ruLaest;
-  if (!tegn(',') || !tegn('r') || !tegn('u') || !tegn('l') || !tegn('e') || !tegn('=')) return ruOverskrift;
+  // "rule" is one word, in any case.
+  const auto rule = [&] {
+    mellemrum();
+    for (const char c : {'R', 'U', 'L', 'E'}) {
+      if (pos >= linje.size() || Stort(linje[pos]) != c) return false;
+      ++pos;
+    }
+    return true;
+  };
+  if (!tegn(',') || !rule() || !tegn('=')) return ruOverskrift;
   const std::string_view regel = Trim(linje.substr(pos));
   if (regel.empty()) return ruOverskrift;
   l.regel = FortolkRegel(regel);

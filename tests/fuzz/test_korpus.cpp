@@ -1,8 +1,10 @@
 // Replays the fuzzers' committed inputs (their corpora and the inputs that
-// once broke a reader) with the fuzzers' own checks.
+// once broke a reader) with the fuzzers' own checks, which compare each
+// reader with a reading of their own.
 
 #include "tests/fuzz/Korpus.h"
 #include "fuzz/TjekOpstilling.h"
+#include "fuzz/TjekOptioner.h"
 #include "fuzz/TjekRle.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,19 @@ TEST(FuzzKorpus, EveryCommittedRleInputKeepsTheReadersPromises) {
   EXPECT_EQ(udfald, (std::set<TRleUdfald>{ruLaest, ruForStor, ruIngenOverskrift, ruOverskrift, ruForStortTal,
                                           ruNulAntal, ruAntalUdenTegn, ruFlerTilstand, ruUkendtTegn, ruForBred,
                                           ruForHoej}))
+      << "the inputs reach every outcome";
+}
+
+TEST(FuzzKorpus, EveryCommittedOptionsInputKeepsTheReadersPromises) {
+  std::set<TOptionUdfald> udfald;
+  const int filer = Afspil("optioner", [&](std::string_view tekst) {
+    TOptionUdfald u{};
+    std::string fejl = TjekOptioner(tekst, &u);
+    udfald.insert(u);
+    return fejl;
+  });
+  EXPECT_GE(filer, 8);
+  EXPECT_EQ(udfald, (std::set<TOptionUdfald>{ouLaest, ouMangler, ouIkkeTal, ouForStortTal, ouFeltstoerrelse, ouFarve}))
       << "the inputs reach every outcome";
 }
 

@@ -284,6 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         DaarligRle{"EmptyText", "", ruIngenOverskrift, 1, ""},
         DaarligRle{"OnlyComments", "#N x\r\n#C y\r\n", ruIngenOverskrift, 3, ""},
         DaarligRle{"DataWithoutHeader", "#N x\r\nbo$2bo$3o!\r\n", ruIngenOverskrift, 2, "bo$2bo$3o!"},
+        DaarligRle{"RuleIsOneWord", "x = 3, y = 3, r ule = B3/S23\r\n3o!", ruOverskrift, 1, "x = 3, y = 3, r ule = B3/S23"},
         DaarligRle{"ASetupFile", "45\r\n31\r\n5,5\r\n", ruIngenOverskrift, 1, "45"},
         DaarligRle{"ALineStartingWithANulByteBeforeTheHeader", "\r\n\0junk\r\nx = 3, y = 3\r\n3o!"s, ruIngenOverskrift, 2,
                    "\0junk"s},
