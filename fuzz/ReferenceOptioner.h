@@ -16,8 +16,10 @@ namespace Reference {
 
 // The text after a byte-order mark (UTF-8, UTF-16 or UTF-32, either byte
 // order) as the reader sees it: ASCII characters as they are, every other
-// character as a byte that is no digit, sign or line end. Incomplete
-// characters at the end are dropped. Without a mark the bytes as they are.
+// character as a byte that is no digit, sign or line end. A character cut
+// off at the end is dropped: for UTF-8 a lead byte (C2 to F4) followed by
+// fewer continuation bytes than it announces. Without a mark the bytes as
+// they are.
 inline std::string OptionTekst(std::string_view b, bool& medMaerke) {
   const auto byte = [&b](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(b[i])); };
   const auto starter = [&b](std::string_view maerke) { return b.size() >= maerke.size() && b.substr(0, maerke.size()) == maerke; };
@@ -34,7 +36,17 @@ inline std::string OptionTekst(std::string_view b, bool& medMaerke) {
 
   std::string tekst;
   const std::size_t start = bredde == 1 ? 3 : std::size_t(bredde);
-  for (std::size_t i = start; i + std::size_t(bredde) <= b.size(); i += std::size_t(bredde)) {
+  std::size_t slut = b.size();
+  if (bredde == 1) {
+    std::size_t p = slut;
+    while (p > start && p + 4 > slut && (byte(p - 1) & 0xC0) == 0x80) --p;
+    if (p > start) {
+      const std::uint32_t foerste = byte(p - 1);
+      const std::size_t laengde = foerste >= 0xF0 ? 4 : foerste >= 0xE0 ? 3 : 2;
+      if (foerste >= 0xC2 && foerste <= 0xF4 && slut - (p - 1) < laengde) slut = p - 1;
+    }
+  }
+  for (std::size_t i = start; i + std::size_t(bredde) <= slut; i += std::size_t(bredde)) {
     std::uint32_t tegn = 0;
     for (int n = 0; n < bredde; ++n) tegn |= byte(i + std::size_t(n)) << (8 * (stor ? bredde - 1 - n : n));
     tekst += tegn < 0x80 ? char(tegn) : '\x80';
