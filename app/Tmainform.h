@@ -20,6 +20,7 @@ class TGrundElement;
 struct TRleRegel;
 class TPanel;
 class Tstrukturform;
+struct TOptioner;
 
 // Where the main window learns the user's name and documents folder; tests
 // give their own.
@@ -79,6 +80,7 @@ class Tmainform : public TForm {
   void FormClose();
   void hentOptioner();
   void gemOptioner();
+  TOptioner Optioner() const;
   void nytUnivers();
   // A command from a dialog: the run stops, and a universe is made if there
   // is none.

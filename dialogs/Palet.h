@@ -2,6 +2,7 @@
 // The 21 entries of the colour pickers: entry 0 is the last chosen colour
 // (black at first), then 20 fixed colours, each with its hint.
 
+#include "dialogs/Optionsfil.h"
 #include "platform/TColor.h"
 
 #include <QString>
@@ -12,7 +13,6 @@ struct TPaletFarve {
   const char* hint;  // UTF-8
 };
 
-constexpr int PaletAntal = 21;
 extern const std::array<TPaletFarve, PaletAntal> Palet;
 
 inline QString PaletHint(int index) { return QString::fromUtf8(Palet[std::size_t(index)].hint); }

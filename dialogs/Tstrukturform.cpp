@@ -82,10 +82,10 @@ Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TFor
   FfarveBoksFelt->setGeometry(170, 27, 128, 33);
   FfarveBoksFelt->SetSelectedColor(clMoneyGreen);
   connect(FfarveBoksBg, &TFarveBoks::Valgt, this, [this](int index) {
-    KoerHaandter([&] { farveValg(FfarveBoksBg, index, &Tstrukturform::bgFarveValgt); });
+    KoerHaandter([&] { farveValg(FfarveBoksBg, FBgValgtFra, index, &Tstrukturform::bgFarveValgt); });
   });
   connect(FfarveBoksFelt, &TFarveBoks::Valgt, this, [this](int index) {
-    KoerHaandter([&] { farveValg(FfarveBoksFelt, index, &Tstrukturform::aktivFarveValgt); });
+    KoerHaandter([&] { farveValg(FfarveBoksFelt, FFeltValgtFra, index, &Tstrukturform::aktivFarveValgt); });
   });
 
   LavBund(billeder);
@@ -150,6 +150,18 @@ void Tstrukturform::LavBund(const TImageList& billeder) {
   knap("lukKnap", QStringLiteral("Luk"), 75, alRight, Haandter(this, &Tstrukturform::lukKnapClick));
 }
 
+void Tstrukturform::VisOptioner(const TOptioner& optioner) {
+  FsizeBox->SetItemIndex(optioner.feltSize);
+  FfigurBox->setChecked(optioner.feltElipser);
+  FomridsBox->setChecked(optioner.udenOmrids);
+  FfarveBoksBg->SetSelectedColor(BgPaletFarve(optioner.bgIndex));
+  FfarveBoksFelt->SetSelectedColor(FeltPaletFarve(optioner.aktivIndex));
+}
+
+TColor Tstrukturform::BgPaletFarve(int index) const { return FfarveBoksBg->Farve(index); }
+
+TColor Tstrukturform::FeltPaletFarve(int index) const { return FfarveBoksFelt->Farve(index); }
+
 int Tstrukturform::ValgtRaekke() const {
   const QModelIndexList valgte = strukturListe->selectionModel()->selectedRows();
   return valgte.isEmpty() ? -1 : valgte.first().row();
@@ -184,10 +196,19 @@ void Tstrukturform::lovKnapClick() {
   if (FLovform) FLovform->Vis();
 }
 
-void Tstrukturform::farveValg(TFarveBoks* boks, int index, void (Tstrukturform::*signal)(int, TColor)) {
+void Tstrukturform::farveValg(TFarveBoks* boks, int& valgtFra, int index,
+                              void (Tstrukturform::*signal)(int, TColor)) {
   if (index < 0) return;
   const TColor farve = boks->Farve(index);
   // "Valgt farve" always shows the last colour chosen in this picker.
-  boks->SetFarve(0, farve);
+  // Choosing it reports the entry that colour came from: entry 0 starts
+  // black at every run, so its own index would not bring the colour back
+  // from the options file.
+  if (index == 0) {
+    index = valgtFra;
+  } else {
+    boks->SetFarve(0, farve);
+    valgtFra = index;
+  }
   emit(this->*signal)(index, farve);
 }

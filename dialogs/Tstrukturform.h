@@ -4,6 +4,7 @@
 // every request leaves as a signal that the main window answers. It stays
 // above other windows and closing only hides it.
 
+#include "dialogs/Optionsfil.h"
 #include "platform/TColor.h"
 #include "platform/TForm.h"
 
@@ -27,7 +28,14 @@ class Tstrukturform : public TForm {
   // The laws-of-nature dialog, shown by lovKnap.
   void KendLovform(TForm* lovform) { FLovform = lovform; }
 
-  // What the options reader sets and reads at start-up.
+  // Shows the options read at start-up: the size, the two check marks and
+  // the colours their palette indexes select. The size and the check marks
+  // report themselves as a click does; the colours report nothing.
+  void VisOptioner(const TOptioner& optioner);
+  // The colour of a palette entry in the background or the living-cell picker.
+  TColor BgPaletFarve(int index) const;
+  TColor FeltPaletFarve(int index) const;
+
   TRadioGroup* sizeBox() const { return FsizeBox; }
   QCheckBox* figurBox() const { return FfigurBox; }
   QCheckBox* omridsBox() const { return FomridsBox; }
@@ -58,7 +66,7 @@ class Tstrukturform : public TForm {
   void loadLukKnapClick();
   void lukKnapClick();
   void lovKnapClick();
-  void farveValg(TFarveBoks* boks, int index, void (Tstrukturform::*signal)(int, TColor));
+  void farveValg(TFarveBoks* boks, int& valgtFra, int index, void (Tstrukturform::*signal)(int, TColor));
 
   TForm* FLovform = nullptr;
   QTableWidget* strukturListe = nullptr;
@@ -70,5 +78,9 @@ class Tstrukturform : public TForm {
   QCheckBox* FomridsBox = nullptr;
   TFarveBoks* FfarveBoksBg = nullptr;
   TFarveBoks* FfarveBoksFelt = nullptr;
+  // The palette entry whose colour each picker's "Valgt farve" shows: 0
+  // while it still shows its own starting colour.
+  int FBgValgtFra = 0;
+  int FFeltValgtFra = 0;
   TPanel* funkPanel = nullptr;
 };

@@ -1,23 +1,42 @@
 #pragma once
 // What must hold for any bytes read as an RLE pattern into a universe of
-// 45 x 31 cells, as the program reads one: either the pattern's cells are
-// placed, each once, inside the header's size and the universe, and nothing
-// else, or the universe stays cleared. A rule the dialog can set has counts
-// it offers. What was read is written back, within 70-character lines, as
-// the same cells and rule. Shared by the fuzz target and the test that
-// replays its corpus.
+// 45 x 31 cells, as the program reads one: the outcome, the failing line and
+// text, the header's size, the rule and the cells are those of the checks'
+// own reading (ReferenceRle.h); either the pattern's cells are placed, each
+// once, inside the header's size and the universe, and nothing else, or the
+// universe stays cleared. A rule the dialog can set has counts it offers.
+// What was read is written back, within 70-character lines, as the same
+// cells and rule. Shared by the fuzz target and the test that replays its
+// corpus.
 
-#include "universe/Rle.h"
+#include "fuzz/ReferenceRle.h"
 #include "fuzz/TjekGitter.h"
+#include "universe/Rle.h"
 
 #include <string>
 #include <string_view>
+
+// Where the program's reading differs from the reference's, or nothing.
+inline std::string SammenlignRle(const TRleLaesning& l, const TRleLaesning& r) {
+  if (l.udfald != r.udfald)
+    return "outcome " + std::to_string(l.udfald) + " where the reference reads " + std::to_string(r.udfald);
+  if (l.linje != r.linje)
+    return "line " + std::to_string(l.linje) + " where the reference names " + std::to_string(r.linje);
+  if (l.tekst != r.tekst) return "names \"" + l.tekst + "\" where the reference names \"" + r.tekst + "\"";
+  if (l.udfald != ruLaest && l.udfald != ruForStor) return {};
+  if (l.bredde != r.bredde || l.hoejde != r.hoejde) return "another header size than the reference's";
+  if (l.regel.art != r.regel.art || l.regel.tekst != r.regel.tekst) return "another rule than the reference's";
+  if (l.regel.art == raKendt && l.regel.naturlove != r.regel.naturlove) return "other laws than the reference's";
+  if (l.celler != r.celler) return "other cells than the reference's";
+  return {};
+}
 
 inline std::string TjekRle(std::string_view tekst, TRleUdfald* udfald = nullptr) {
   TGitter gitter;
   gitter.initFelter(45, 31);
   const TRleLaesning l = IndlaesRle(gitter, tekst);
   if (udfald) *udfald = l.udfald;
+  if (std::string fejl = SammenlignRle(l, Reference::Rle(tekst, 45, 31)); !fejl.empty()) return fejl;
 
   TCelleSaet forventet;
   if (l.udfald == ruLaest) {
@@ -44,7 +63,7 @@ inline std::string TjekRle(std::string_view tekst, TRleUdfald* udfald = nullptr)
     if (slut == std::string::npos) return "the written text does not end with CR LF";
     if (slut - start > 70) return "a written line longer than 70 characters";
   }
-  const TRleLaesning igen = LaesRle(skrevet, 45, 31);
+  const TRleLaesning igen = Reference::Rle(skrevet, 45, 31);
   if (igen.udfald != ruLaest || !SammeCeller(igen.celler, forventet))
     return "the written text does not read back as the same cells";
   const TNaturlove love{gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()};

@@ -6,18 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <cstdint>
+#include <utility>
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Why a file operation failed, in the user's language: the common causes by
-// the system's error number, taken right after the failing call; Qt's own
-// text for anything else.
-QString Aarsag(int fejlnr, const QFileDevice& fil) {
+// Why a file operation failed, in the user's language, by the system's
+// error number taken right after the failing call.
+QString Aarsag(int fejlnr) {
   switch (fejlnr) {
     case ENOENT: return QStringLiteral("filen eller mappen findes ikke");
     case ENOTDIR: return QStringLiteral("en del af stien er ikke en mappe");
@@ -29,18 +32,143 @@ QString Aarsag(int fejlnr, const QFileDevice& fil) {
     case EDQUOT: return QStringLiteral("der er ikke mere plads i din kvote på drevet");
     case EFBIG: return QStringLiteral("filen bliver for stor");
     case ENAMETOOLONG: return QStringLiteral("navnet er for langt");
+    case ELOOP: return QStringLiteral("stien har for mange henvisninger");
     case EIO: return QStringLiteral("drevet kunne ikke læses eller skrives");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("filen er i brug");
     case EMFILE:
     case ENFILE: return QStringLiteral("for mange filer er åbne");
-    default: return fil.errorString();
+    case ENOMEM: return QStringLiteral("der er ikke hukommelse nok");
+    default: return QStringLiteral("systemet meldte fejl nr. %1").arg(fejlnr);
   }
+}
+
+EFejl IkkeAabnet(const QString& filnavn, const QString& aarsag) {
+  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
+}
+
+EFejl IkkeGemt(const QString& filnavn, const QString& aarsag) {
+  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
+}
+
+QString IkkeAlmindelig() { return QStringLiteral("det er ikke en almindelig fil"); }
+
+// A size as a person reads it: bytes, or kilo-, mega- or gigabytes with at
+// most one decimal, rounded up, so that a file just above a limit never
+// reads as the limit itself.
+QString Stoerrelse(qint64 bytes) {
+  if (bytes < 1024) return QStringLiteral("%1 byte").arg(bytes);
+  const char* enheder[] = {"KB", "MB", "GB", "TB"};
+  qint64 enhed = 1024;
+  int nr = 0;
+  while (bytes >= 1024 * enhed && nr < 3) {
+    enhed *= 1024;
+    ++nr;
+  }
+  const qint64 tiendedele = (bytes * 10 + enhed - 1) / enhed;
+  const QString tal = tiendedele % 10 ? QStringLiteral("%1,%2").arg(tiendedele / 10).arg(tiendedele % 10)
+                                      : QString::number(tiendedele / 10);
+  return tal + QLatin1Char(' ') + QLatin1String(enheder[nr]);
+}
+
+EFejl ForStor(const QString& filnavn, qint64 bytes, qint64 maks) {
+  return EFejl(QStringLiteral("Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
+                   .arg(Filer::Vist(filnavn), Stoerrelse(bytes), Stoerrelse(maks)));
+}
+
+// Closes a file descriptor on every path.
+class TLukker {
+ public:
+  explicit TLukker(int fd) : FFd(fd) {}
+  ~TLukker() { ::close(FFd); }
+  TLukker(const TLukker&) = delete;
+  TLukker& operator=(const TLukker&) = delete;
+
+ private:
+  int FFd;
+};
+
+int SystemetsSynk(int fd) { return ::fsync(fd); }
+Filer::TSynk Synk = SystemetsSynk;
+
+// The disk has the file's data. A file system that cannot sync says so with
+// EINVAL; there is nothing to wait for then.
+bool Synket(int fd) {
+  int svar = 0;
+  do svar = Synk(fd);
+  while (svar != 0 && errno == EINTR);
+  return svar == 0 || errno == EINVAL;
+}
+
+constexpr char Tegn[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int AntalTegn = 62;
+
+// The last three of a temporary name's six characters: a check of the first
+// three against the target's name, so that a file is known as a leftover of
+// ours and a name a user chose is not.
+QByteArray Kontrol(QByteArrayView navn, QByteArrayView tilfaeldig) {
+  std::uint32_t h = 2166136261u;
+  const auto bland = [&h](QByteArrayView bytes) {
+    for (const char b : bytes) h = (h ^ std::uint8_t(b)) * 16777619u;
+  };
+  bland(navn);
+  bland(".");
+  bland(tilfaeldig);
+  QByteArray kontrol;
+  for (int i = 0; i < 3; ++i, h /= AntalTegn) kontrol += Tegn[h % AntalTegn];
+  return kontrol;
+}
+
+bool ErTegn(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Removes the temporary files of earlier saves of navn in the folder: ours
+// by their name, plain files of this user with no other name.
+void FjernRester(const QByteArray& mappe, const QByteArray& navn) {
+  DIR* d = ::opendir(mappe.constData());
+  if (!d) return;
+  while (const dirent* post = ::readdir(d)) {
+    const QByteArrayView n(post->d_name);
+    if (n.size() != navn.size() + 7 || !n.startsWith(navn) || n[navn.size()] != '.') continue;
+    const QByteArrayView hale = n.sliced(navn.size() + 1);
+    bool tegn = true;
+    for (const char c : hale) tegn = tegn && ErTegn(c);
+    if (!tegn || Kontrol(navn, hale.first(3)) != hale.sliced(3)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(d), post->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1) ::unlinkat(::dirfd(d), post->d_name, 0);
+  }
+  ::closedir(d);
+}
+
+// The folder of a path and the name in it.
+QByteArray Mappe(const QByteArray& sti) {
+  const qsizetype skraa = sti.lastIndexOf('/');
+  return skraa > 0 ? sti.left(skraa) : QByteArray("/");
+}
+
+QByteArray Navn(const QByteArray& sti) { return sti.mid(sti.lastIndexOf('/') + 1); }
+
+// A name for a temporary file beside the target: three characters at
+// random and their check.
+QByteArray VoresNavn(const QByteArray& maal) {
+  QByteArray tilfaeldig;
+  for (int i = 0; i < 3; ++i) tilfaeldig += Tegn[QRandomGenerator::global()->bounded(AntalTegn)];
+  return maal + '.' + tilfaeldig + Kontrol(Navn(maal), tilfaeldig);
 }
 
 }  // namespace
 
 namespace Filer {
 
-QString Vist(const QString& filnavn) { return QDir::toNativeSeparators(filnavn); }
+QString Vist(const QString& filnavn) {
+  constexpr qsizetype Foran = 35, Bagved = 64;
+  const QString vist = QDir::toNativeSeparators(filnavn);
+  if (vist.size() <= Foran + 1 + Bagved) return vist;
+  // Never between the two halves of a character outside the basic plane.
+  const qsizetype foran = vist.at(Foran - 1).isHighSurrogate() ? Foran - 1 : Foran;
+  const qsizetype bagved = vist.at(vist.size() - Bagved).isLowSurrogate() ? Bagved - 1 : Bagved;
+  return vist.left(foran) + QChar(u'…') + vist.right(bagved);
+}
 
 QString VistTekst(std::string_view tekst) {
   constexpr std::size_t Hoejst = 40;
@@ -54,158 +182,145 @@ QString VistTekst(std::string_view tekst) {
 }
 
 QByteArray Laes(const QString& filnavn, qint64 maks) {
-  QFile fil(filnavn);
-  const auto fejl = [&fil, &filnavn](const char* hvad) {
-    const int fejlnr = errno;
-    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke %2: %3.")
-                     .arg(Vist(filnavn), QString::fromUtf8(hvad), Aarsag(fejlnr, fil)));
-  };
-  errno = 0;
-  if (!fil.open(QIODevice::ReadOnly)) throw fejl("åbnes");
-  if (fil.size() > maks)
-    throw EFejl(QStringLiteral("Filen \"%1\" er for stor (%2 byte) til at blive læst.").arg(Vist(filnavn)).arg(fil.size()));
-  errno = 0;
-  const QByteArray indhold = fil.read(maks + 1);
-  if (fil.error() != QFileDevice::NoError) throw fejl("læses");
-  if (indhold.size() > maks)
-    throw EFejl(QStringLiteral("Filen \"%1\" er for stor til at blive læst.").arg(Vist(filnavn)));
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  const int fd = ::open(QFile::encodeName(filnavn).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw IkkeAabnet(filnavn, Aarsag(errno));
+  const TLukker lukker(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw IkkeAabnet(filnavn, Aarsag(errno));
+  if (S_ISDIR(st.st_mode)) throw IkkeAabnet(filnavn, Aarsag(EISDIR));
+  if (!S_ISREG(st.st_mode)) throw IkkeAabnet(filnavn, IkkeAlmindelig());
+  if (st.st_size > maks) throw ForStor(filnavn, st.st_size, maks);
+
+  // One byte more than the size, to see whether the file grew meanwhile.
+  QByteArray indhold(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+  qsizetype laest = 0;
+  for (;;) {
+    if (laest == indhold.size()) {
+      if (laest > maks) throw ForStor(filnavn, laest, maks);
+      indhold.resize(qsizetype(std::min<qint64>(maks + 1, std::max<qint64>(4096, 2 * qint64(laest)))));
+    }
+    const ssize_t n = ::read(fd, indhold.data() + laest, std::size_t(indhold.size() - laest));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2.").arg(Vist(filnavn), Aarsag(errno)));
+    }
+    laest += qsizetype(n);
+  }
+  if (laest > maks) throw ForStor(filnavn, laest, maks);
+  indhold.resize(laest);
   return indhold;
 }
 
-void GemAtomisk(const QString& filnavn, QByteArrayView data) {
-  QSaveFile fil(filnavn);
-  const auto fejl = [&fil, &filnavn] {
+TGemning::TGemning(const QString& filnavn) : FFilnavn(filnavn) {
+  // A link is followed, so that the file it names is replaced, not the link.
+  const QFileInfo info(filnavn);
+  FMaal = QFile::encodeName(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+  struct stat st {};
+  const bool findes = ::stat(FMaal.constData(), &st) == 0;
+  if (findes && S_ISDIR(st.st_mode)) throw IkkeGemt(filnavn, Aarsag(EISDIR));
+  if (findes && !S_ISREG(st.st_mode)) throw IkkeGemt(filnavn, IkkeAlmindelig());
+
+  FjernRester(Mappe(FMaal), Navn(FMaal));
+  for (int forsoeg = 0; forsoeg < 100 && FFd < 0; ++forsoeg) {
+    FMidlertidig = VoresNavn(FMaal);
+    // The permissions a new file gets (the user's umask applies); a
+    // replaced file keeps its own.
+    FFd = ::open(FMidlertidig.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (FFd < 0 && errno != EEXIST) break;
+  }
+  if (FFd < 0) {
     const int fejlnr = errno;
-    return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Vist(filnavn), Aarsag(fejlnr, fil)));
-  };
-  // Unbuffered, so that every write reports its own failure: a buffered
-  // write that fails while commit() flushes is not noticed by commit(),
-  // which would then put a cut-off file in place of the old one.
-  errno = 0;
-  if (!fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fejl();
-  // A short write (a full disk) is followed by another, which reports why.
+    FMidlertidig.clear();
+    throw IkkeGemt(filnavn, Aarsag(fejlnr));
+  }
+  if (findes) ::fchmod(FFd, st.st_mode & 07777);
+}
+
+TGemning::~TGemning() {
+  if (FFd >= 0) ::close(FFd);
+  if (!FMidlertidig.isEmpty()) ::unlink(FMidlertidig.constData());
+}
+
+void TGemning::Skriv(QByteArrayView data) {
+  if (FFd < 0) throw IkkeGemt(FFilnavn, Aarsag(EBADF));
   for (qsizetype skrevet = 0; skrevet < data.size();) {
-    errno = 0;
-    const qint64 n = fil.write(data.data() + skrevet, data.size() - skrevet);
-    if (n <= 0) {
-      const EFejl f = fejl();
-      fil.cancelWriting();
-      throw f;
-    }
+    const ssize_t n = ::write(FFd, data.data() + skrevet, std::size_t(data.size() - skrevet));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw IkkeGemt(FFilnavn, Aarsag(n < 0 ? errno : ENOSPC));
     skrevet += qsizetype(n);
   }
-  errno = 0;
-  if (!fil.commit()) throw fejl();
+  if (!Synket(FFd)) throw IkkeGemt(FFilnavn, Aarsag(errno));
+  // Close reports a failed write-back on some file systems (NFS).
+  if (::close(std::exchange(FFd, -1)) != 0 && errno != EINTR) throw IkkeGemt(FFilnavn, Aarsag(errno));
+  FSkrevet = true;
 }
 
-}  // namespace Filer
-
-namespace {
-
-// A name beside filnavn that no file has yet: filnavn.XXXXXX.
-QString LedigtNavn(const QString& filnavn) {
-  static constexpr char Tegn[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QString navn = filnavn + QLatin1Char('.');
-  for (int i = 0; i < 6; ++i) navn += QLatin1Char(Tegn[QRandomGenerator::global()->bounded(int(sizeof Tegn) - 1)]);
-  return navn;
+bool TGemning::Omdoeb() {
+  if (!FSkrevet) Skriv(QByteArrayView());
+  if (::rename(FMidlertidig.constData(), FMaal.constData()) != 0) return false;
+  FMidlertidig.clear();
+  return true;
 }
 
-EFejl GemFejl(const QString& filnavn, int fejlnr, const QFileDevice& fil) {
-  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), Aarsag(fejlnr, fil)));
-}
-
-// A file written in full under a free name beside its target and synced to
-// the disk; removed again unless it has been put in place.
-class Midlertidig {
- public:
-  Midlertidig(const QString& filnavn, QByteArrayView data) {
-    QFile fil;
-    for (int forsoeg = 0; !fil.isOpen(); ++forsoeg) {
-      fil.setFileName(LedigtNavn(filnavn));
-      errno = 0;
-      if (!fil.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) && (errno != EEXIST || forsoeg == 100))
-        throw GemFejl(filnavn, errno, fil);
-    }
-    FNavn = fil.fileName();
-    const auto fejl = [&] {
-      const EFejl f = GemFejl(filnavn, errno, fil);
-      fil.close();
-      QFile::remove(FNavn);
-      return f;
-    };
-    for (qsizetype skrevet = 0; skrevet < data.size();) {
-      errno = 0;
-      const qint64 n = fil.write(data.data() + skrevet, data.size() - skrevet);
-      if (n <= 0) throw fejl();
-      skrevet += qsizetype(n);
-    }
-    if (::fsync(fil.handle()) != 0) throw fejl();
+void TGemning::SynkMappe() const {
+  // Only when the disk has the folder, the rename in it survives a power cut.
+  const int fd = ::open(Mappe(FMaal).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || !Synket(fd)) {
+    const int fejlnr = errno;
+    if (fd >= 0) ::close(fd);
+    throw EFejl(QStringLiteral("Filen \"%1\" er gemt, men det kunne ikke sikres, at drevet har den: %2.")
+                    .arg(Vist(FFilnavn), Aarsag(fejlnr)));
   }
-  ~Midlertidig() {
-    if (!FNavn.isEmpty()) QFile::remove(FNavn);
-  }
-  Midlertidig(const Midlertidig&) = delete;
-  Midlertidig& operator=(const Midlertidig&) = delete;
-
-  // Renames the file over filnavn; false with errno set when that fails.
-  bool Placer(const QString& filnavn) {
-    errno = 0;
-    if (::rename(QFile::encodeName(FNavn).constData(), QFile::encodeName(filnavn).constData()) != 0) return false;
-    FNavn.clear();
-    return true;
-  }
-
- private:
-  QString FNavn;
-};
-
-// Syncs the folder, so that a rename in it is on the disk.
-bool SynkMappe(const QString& mappe) {
-  const int fd = ::open(QFile::encodeName(mappe).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synket = ::fsync(fd) == 0;
-  const int fejlnr = errno;
   ::close(fd);
-  errno = fejlnr;
-  return synket;
 }
 
-}  // namespace
+void TGemning::SaetPaaPlads() {
+  if (!Omdoeb()) throw IkkeGemt(FFilnavn, Aarsag(errno));
+  SynkMappe();
+}
 
-namespace Filer {
+void GemAtomisk(const QString& filnavn, QByteArrayView data) {
+  TGemning gemning(filnavn);
+  gemning.Skriv(data);
+  gemning.SaetPaaPlads();
+}
 
 void GemAtomiskPar(const QString& foerste, QByteArrayView foersteData, const QString& anden, QByteArrayView andenData) {
-  Midlertidig ny1(foerste, foersteData);
-  Midlertidig ny2(anden, andenData);
-  const QFile fil1(foerste), fil2(anden);
+  TGemning ny1(foerste);
+  ny1.Skriv(foersteData);
+  TGemning ny2(anden);
+  ny2.Skriv(andenData);
 
   // A second name for the old first file (where the file system allows
-  // one), to bring it back by.
-  const QByteArray navn1 = QFile::encodeName(foerste);
+  // one), to bring it back by; one of ours, so that a save stopped before
+  // it is removed leaves nothing the next save does not clean up.
   QByteArray gammel;
   for (int forsoeg = 0; forsoeg < 100 && gammel.isEmpty(); ++forsoeg) {
-    const QByteArray navn = QFile::encodeName(LedigtNavn(foerste));
-    if (::link(navn1.constData(), navn.constData()) == 0) gammel = navn;
+    const QByteArray navn = VoresNavn(ny1.FMaal);
+    if (::link(ny1.FMaal.constData(), navn.constData()) == 0) gammel = navn;
     else if (errno != EEXIST) break;
   }
-  const bool fandtes = !gammel.isEmpty() || QFileInfo::exists(foerste);
+  const bool fandtes = !gammel.isEmpty() || ::access(ny1.FMaal.constData(), F_OK) == 0;
 
-  if (!ny1.Placer(foerste)) {
+  if (!ny1.Omdoeb()) {
     const int fejlnr = errno;
     if (!gammel.isEmpty()) ::unlink(gammel.constData());
-    throw GemFejl(foerste, fejlnr, fil1);
+    throw IkkeGemt(foerste, Aarsag(fejlnr));
   }
-  if (!ny2.Placer(anden)) {
+  if (!ny2.Omdoeb()) {
     const int fejlnr = errno;
-    if (!gammel.isEmpty()) ::rename(gammel.constData(), navn1.constData());
-    else if (!fandtes) ::unlink(navn1.constData());
-    throw GemFejl(anden, fejlnr, fil2);
+    if (!gammel.isEmpty()) ::rename(gammel.constData(), ny1.FMaal.constData());
+    else if (!fandtes) ::unlink(ny1.FMaal.constData());
+    throw IkkeGemt(anden, Aarsag(fejlnr));
   }
   if (!gammel.isEmpty()) ::unlink(gammel.constData());
 
-  const QString mappe1 = QFileInfo(foerste).absolutePath(), mappe2 = QFileInfo(anden).absolutePath();
-  if (!SynkMappe(mappe1)) throw GemFejl(foerste, errno, fil1);
-  if (mappe2 != mappe1 && !SynkMappe(mappe2)) throw GemFejl(anden, errno, fil2);
+  ny1.SynkMappe();
+  if (Mappe(ny2.FMaal) != Mappe(ny1.FMaal)) ny2.SynkMappe();
 }
+
+TSynk SaetSynk(TSynk synk) { return std::exchange(Synk, synk); }
 
 }  // namespace Filer

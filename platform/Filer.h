@@ -9,20 +9,57 @@
 
 namespace Filer {
 
-// The name of a file as the user's system writes it, for messages.
+// The name of a file as the user's system writes it, for messages; a very
+// long one is cut short in the middle, so that a message stays readable.
 QString Vist(const QString& filnavn);
 
 // A text read from a file as the user can read it in a message: control
 // characters shown as '?', and a long text cut short.
 QString VistTekst(std::string_view tekst);
 
-// The file's bytes. A file larger than maks bytes is refused before it is
-// read, so a damaged name or a wrong file cannot fill the memory.
-QByteArray Laes(const QString& filnavn, qint64 maks = qint64(1) << 30);
+// The largest file Laes reads unless told otherwise: a setup or pattern file
+// for the largest universe a screen can hold is a few megabytes.
+constexpr qint64 MaksLaes = qint64(64) << 20;
 
-// Writes the bytes to a temporary file beside the target and renames it
-// over the target only when all of them were written; a failure leaves an
-// existing file as it was and no temporary file behind.
+// The file's bytes. Anything but a regular file (a folder, a FIFO, a device)
+// is refused without waiting for it, and a file larger than maks bytes
+// before it is read, naming its size, so that a wrong file can neither hang
+// the program nor fill the memory.
+QByteArray Laes(const QString& filnavn, qint64 maks = MaksLaes);
+
+// A file being saved. The constructor creates a temporary file beside the target (its
+// name, a dot and six characters) after removing those that earlier saves
+// of that name left behind when stopped before the rename. Skriv writes all
+// of the data at once and waits until the disk has it; SaetPaaPlads renames
+// the file over the target and waits until the disk has the folder too.
+// Until the rename, and whenever something fails, an existing target stays
+// as it was and the temporary file goes with the object. A link is
+// followed: the file it names is replaced. Anything but a regular file is
+// never replaced.
+class TGemning {
+ public:
+  explicit TGemning(const QString& filnavn);
+  ~TGemning();
+  TGemning(const TGemning&) = delete;
+  TGemning& operator=(const TGemning&) = delete;
+
+  void Skriv(QByteArrayView data);
+  void SaetPaaPlads();
+
+ private:
+  friend void GemAtomiskPar(const QString&, QByteArrayView, const QString&, QByteArrayView);
+  // The rename alone: false, with errno set, when it fails.
+  bool Omdoeb();
+  void SynkMappe() const;
+
+  QString FFilnavn;     // as the user named it, for messages
+  QByteArray FMaal;     // the file replaced: the target, its links followed
+  QByteArray FMidlertidig;
+  int FFd = -1;
+  bool FSkrevet = false;
+};
+
+// Saves the bytes through a TGemning.
 void GemAtomisk(const QString& filnavn, QByteArrayView data);
 
 // Two files that belong together (a picture strip and its count): both are
@@ -30,5 +67,10 @@ void GemAtomisk(const QString& filnavn, QByteArrayView data);
 // place, the first one first. If the second cannot be put in place, the
 // first file is brought back as it was, so a failure leaves the old pair.
 void GemAtomiskPar(const QString& foerste, QByteArrayView foersteData, const QString& anden, QByteArrayView andenData);
+
+// Test seam: the call that waits until the disk has a file's or a folder's
+// data (fsync). Returns the one it replaces.
+using TSynk = int (*)(int fd);
+TSynk SaetSynk(TSynk synk);
 
 }  // namespace Filer

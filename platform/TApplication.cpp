@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <new>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Celvaria"));
   RegistrerSkrifttyper();
@@ -28,7 +30,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 
 void TApplication::ShowException(const std::exception& fejl) {
   const auto* egen = dynamic_cast<const EFejl*>(&fejl);
-  const QString tekst = egen ? egen->Besked() : QString::fromUtf8(fejl.what());
+  QString tekst = egen ? egen->Besked() : QString::fromUtf8(fejl.what());
+  if (dynamic_cast<const std::bad_alloc*>(&fejl))
+    tekst = QStringLiteral("Der er ikke hukommelse nok til at gøre handlingen færdig.");
   QMessageBox boks(QMessageBox::Critical, QStringLiteral("Celvaria"), tekst, QMessageBox::Ok);
   boks.exec();
 }

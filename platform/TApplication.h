@@ -16,6 +16,7 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
   // The standard error box: the error's text, a stop sign and one OK button.
+  // Running out of memory is told in the user's language too.
   static void ShowException(const std::exception& fejl);
 };
 

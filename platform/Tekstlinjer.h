@@ -1,6 +1,7 @@
 #pragma once
 // Reading the program's small text files: lines and strict integers.
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <string>
@@ -17,20 +18,29 @@ class TTekstLinjer {
   // The number of the line last handed out, counted from 1.
   std::size_t Nummer() const { return FNummer; }
 
-  // The next line; past the end an empty one.
-  std::string Naeste() {
+  // The next line, valid until the next call; past the end an empty one.
+  // Only a line with a CR before its end is copied, to drop it.
+  std::string_view NaesteLinje() {
     ++FNummer;
-    std::string linje;
-    while (FPos < FTekst.size()) {
-      const char tegn = FTekst[FPos++];
-      if (tegn == '\n') break;
-      if (tegn != '\r') linje += tegn;
-    }
-    return linje;
+    const std::size_t start = std::min(FPos, FTekst.size());
+    std::size_t slut = FTekst.find('\n', start);
+    if (slut == std::string_view::npos) slut = FTekst.size();
+    FPos = slut + 1;
+    std::string_view linje = FTekst.substr(start, slut - start);
+    if (!linje.empty() && linje.back() == '\r') linje.remove_suffix(1);
+    if (linje.find('\r') == std::string_view::npos) return linje;
+    FLinje.clear();
+    for (const char tegn : linje)
+      if (tegn != '\r') FLinje += tegn;
+    return FLinje;
   }
+
+  // The next line as a string of its own.
+  std::string Naeste() { return std::string(NaesteLinje()); }
 
  private:
   std::string_view FTekst;
+  std::string FLinje;
   std::size_t FPos = 0;
   std::size_t FNummer = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the test programs.
 
+#include "platform/Filer.h"
 #include "platform/Typer.h"
 #include "tests/Udskrift.h"
 
@@ -13,7 +14,24 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <ostream>
+
+// While it lives the disk fails every save at its sync, as a failing disk
+// does (EIO).
+class SynkFejler {
+ public:
+  SynkFejler() : FFoer(Filer::SaetSynk([](int) {
+                   errno = EIO;
+                   return -1;
+                 })) {}
+  ~SynkFejler() { Filer::SaetSynk(FFoer); }
+  SynkFejler(const SynkFejler&) = delete;
+  SynkFejler& operator=(const SynkFejler&) = delete;
+
+ private:
+  Filer::TSynk FFoer;
+};
 
 // Answers every modal message box that opens while it lives with its default
 // button, and remembers the texts, so tests can check what the user was told.

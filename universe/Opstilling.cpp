@@ -16,11 +16,11 @@ TLaesUdfald Tal(std::string_view tekst, int& tal) {
   return luIkkeTal;
 }
 
-TLaesning Fejl(TLaesUdfald udfald, std::size_t linje, std::string tekst) {
+TLaesning Fejl(TLaesUdfald udfald, std::size_t linje, std::string_view tekst) {
   TLaesning l;
   l.udfald = udfald;
   l.linje = linje;
-  l.tekst = std::move(tekst);
+  l.tekst = std::string(tekst);
   return l;
 }
 
@@ -30,22 +30,29 @@ TLaesning LaesOpstilling(std::string_view tekst, int antalVandret, int antalLodr
   TTekstLinjer linjer(tekst);
   TLaesning resultat;
   for (int* stoerrelse : {&resultat.antalVandret, &resultat.antalLodret}) {
-    std::string linje = linjer.Naeste();
-    if (const TLaesUdfald u = Tal(linje, *stoerrelse); u != luLaest) return Fejl(u, linjer.Nummer(), std::move(linje));
+    const std::string_view linje = linjer.NaesteLinje();
+    if (const TLaesUdfald u = Tal(linje, *stoerrelse); u != luLaest) return Fejl(u, linjer.Nummer(), linje);
+    if (*stoerrelse < 0) return Fejl(luNegativ, linjer.Nummer(), linje);
   }
   if (resultat.antalVandret > antalVandret || resultat.antalLodret > antalLodret) {
     resultat.udfald = luForStor;
     return resultat;
   }
 
+  std::string udenKommaer;
   while (linjer.Flere()) {
-    const std::string linje = linjer.Naeste();
+    const std::string_view linje = linjer.NaesteLinje();
     const std::size_t komma = linje.find(',');
-    const std::string kolonneTekst = linje.substr(0, komma);
-    std::string raekkeTekst;
-    if (komma != std::string::npos)
-      for (std::size_t k = komma + 1; k < linje.size(); ++k)
-        if (linje[k] != ',') raekkeTekst += linje[k];
+    const std::string_view kolonneTekst = linje.substr(0, komma);
+    // Further commas are dropped; only a line that has them is copied.
+    std::string_view raekkeTekst;
+    if (komma != std::string_view::npos) raekkeTekst = linje.substr(komma + 1);
+    if (raekkeTekst.find(',') != std::string_view::npos) {
+      udenKommaer.clear();
+      for (const char tegn : raekkeTekst)
+        if (tegn != ',') udenKommaer += tegn;
+      raekkeTekst = udenKommaer;
+    }
 
     TCelle celle;
     if (const TLaesUdfald u = Tal(kolonneTekst, celle.kolonne); u != luLaest)

@@ -29,6 +29,7 @@ enum TLaesUdfald : std::uint8_t {
   luIkkeTal,      // a text that is not a decimal integer
   luUdenforTal,   // digits beyond the range of a 32-bit integer
   luUdenfor,      // a cell line naming a cell the universe does not have
+  luNegativ,      // a negative number of columns or rows
 };
 
 struct TLaesning {
@@ -37,7 +38,7 @@ struct TLaesning {
   int antalLodret = 0;
   std::vector<TCelle> celler; // in file order; empty unless luLaest
   std::size_t linje = 0;      // the failing line, counted from 1
-  std::string tekst;          // the text that is not a number, or the line of a luUdenfor cell
+  std::string tekst;          // the text that is not a number or negative, or the line of a luUdenfor cell
   TCelle celle;               // the cell of a luUdenfor line
 };
 

@@ -16,6 +16,9 @@ QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, 
                         .arg(l.celle.raekke)
                         .arg(antalVandret)
                         .arg(antalLodret);
+    case luNegativ:
+      return sted + QStringLiteral("\"%1\" er ikke et antal %2; det kan ikke være negativt.")
+                        .arg(Filer::VistTekst(l.tekst), l.linje == 1 ? QStringLiteral("kolonner") : QStringLiteral("rækker"));
     case luLaest:
     case luForStor:
       break;

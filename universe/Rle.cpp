@@ -57,11 +57,11 @@ bool SBForm(std::string_view s, unsigned& fodsel, unsigned& overlevelse) {
 // The lowest count in a mask of counts.
 int Laveste(unsigned maske) { return std::countr_zero(maske); }
 
-TRleLaesning Fejl(TRleUdfald udfald, std::size_t linje, std::string tekst) {
+TRleLaesning Fejl(TRleUdfald udfald, std::size_t linje, std::string_view tekst) {
   TRleLaesning l;
   l.udfald = udfald;
   l.linje = linje;
-  l.tekst = std::move(tekst);
+  l.tekst = std::string(tekst);
   return l;
 }
 
@@ -102,7 +102,16 @@ TRleUdfald LaesOverskrift(std::string_view linje, TRleLaesning& l, std::string& 
   }
   mellemrum();
   if (pos == linje.size()) return ruLaest;
-  if (!tegn(',') || !tegn('r') || !tegn('u') || !tegn('l') || !tegn('e') || !tegn('=')) return ruOverskrift;
+  // "rule" is one word, in any case.
+  const auto rule = [&] {
+    mellemrum();
+    for (const char c : {'R', 'U', 'L', 'E'}) {
+      if (pos >= linje.size() || Stort(linje[pos]) != c) return false;
+      ++pos;
+    }
+    return true;
+  };
+  if (!tegn(',') || !rule() || !tegn('=')) return ruOverskrift;
   const std::string_view regel = Trim(linje.substr(pos));
   if (regel.empty()) return ruOverskrift;
   l.regel = FortolkRegel(regel);
@@ -159,20 +168,21 @@ TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret) 
   if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
   TTekstLinjer linjer(tekst);
 
-  std::string linje;
+  std::string_view linje;
   bool fundet = false;
   while (!fundet && linjer.Flere()) {
-    linje = linjer.Naeste();
-    fundet = Foerste(linje) != '#' && Foerste(linje) != '\0';
+    linje = linjer.NaesteLinje();
+    // Blank means spaces and tabs alone: a NUL byte is no blank.
+    fundet = !Trim(linje).empty() && Foerste(linje) != '#';
   }
   // Without any such line the header is missing where the text ends.
-  if (!fundet) return Fejl(ruIngenOverskrift, linjer.Nummer() + 1, std::string());
+  if (!fundet) return Fejl(ruIngenOverskrift, linjer.Nummer() + 1, {});
   if (Stort(Foerste(linje)) != 'X') return Fejl(ruIngenOverskrift, linjer.Nummer(), linje);
 
   TRleLaesning l;
   std::string forStort;
   if (const TRleUdfald u = LaesOverskrift(linje, l, forStort); u != ruLaest)
-    return Fejl(u, linjer.Nummer(), u == ruForStortTal ? forStort : linje);
+    return Fejl(u, linjer.Nummer(), u == ruForStortTal ? std::string_view(forStort) : linje);
   if (l.bredde > antalVandret || l.hoejde > antalLodret) {
     l.udfald = ruForStor;
     return l;
@@ -182,7 +192,7 @@ TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret) 
   // stops one past the last: no count of '$' can make it overflow.
   int kolonne = 1, raekke = 1;
   while (linjer.Flere()) {
-    linje = linjer.Naeste();
+    linje = linjer.NaesteLinje();
     if (Foerste(linje) == '#') continue;
     for (std::size_t k = 0; k < linje.size(); ++k) {
       if (Blank(linje[k])) continue;
@@ -190,7 +200,7 @@ TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret) 
       if (linje[k] >= '0' && linje[k] <= '9') {
         const std::size_t start = k;
         while (k < linje.size() && linje[k] >= '0' && linje[k] <= '9') ++k;
-        const std::string tal(linje.substr(start, k - start));
+        const std::string_view tal = linje.substr(start, k - start);
         int n = 0;
         if (LaesHeltal(tal, n) != THeltal::Laest) return Fejl(ruForStortTal, linjer.Nummer(), tal);
         if (n == 0) return Fejl(ruNulAntal, linjer.Nummer(), tal);

@@ -210,7 +210,8 @@ void TGrundElement::HentOpstilling(const QString& aFilename) {
     case luForStor: ikkeFelterNok(); break;
     case luIkkeTal:
     case luUdenforTal:
-    case luUdenfor: throw EFejl(Laesefejl(laesning, aFilename, FGitter.AntalVandret(), FGitter.AntalLodret()));
+    case luUdenfor:
+    case luNegativ: throw EFejl(Laesefejl(laesning, aFilename, FGitter.AntalVandret(), FGitter.AntalLodret()));
   }
 }
 

@@ -88,6 +88,27 @@ TEST_F(OptionerTest, TheLastChoicesSurviveARestartInTheUniverseTheDialogAndTheTr
   EXPECT_EQ(program->mainform.findChild<TTimer*>(QStringLiteral("Timer"))->Interval(), 2500);
 }
 
+TEST_F(OptionerTest, ValgtFarveBringsBackTheColourItShowedAtTheNextStart) {
+  {
+    auto program = Start();
+    Tstrukturform& dialog = program->strukturform;
+    dialog.farveBoksFelt()->Vaelg(11);
+    dialog.farveBoksFelt()->Vaelg(0);
+    dialog.farveBoksBg()->Vaelg(9);
+    dialog.farveBoksBg()->Vaelg(3);
+    dialog.farveBoksBg()->Vaelg(0);
+    EXPECT_EQ(program->mainform.Univers()->Aktivfarve(), clRed);
+    EXPECT_EQ(program->mainform.Univers()->Feltfarve(), clMaroon);
+    program->mainform.close();
+  }
+  EXPECT_EQ(Laes(), QByteArray("0\r\n0\r\n0\r\n3\r\n11\r\n2\r\n"));
+
+  auto program = Start();
+  EXPECT_EQ(program->mainform.Univers()->Aktivfarve(), clRed) << "not black on black";
+  EXPECT_EQ(program->mainform.Univers()->Feltfarve(), clMaroon);
+  EXPECT_EQ(program->strukturform.farveBoksFelt()->SelectedColor(), clRed);
+}
+
 TEST_F(OptionerTest, AFileWithLineFeedsAByteOrderMarkAndNoLastLineEndReadsTheSame) {
   Skriv("\xEF\xBB\xBF" "1\n1\n0\n14\n7\n0");
   auto program = Start();
@@ -140,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
               "linje 5: farvenummeret -1 findes ikke; det skal være fra 0 til 20.", "0\r\n0\r\n0\r\n9\r\n17\r\n2\r\n"},
         Skade{"HastighedIkkeTal", "1\r\n1\r\n0\r\n9\r\n11\r\nfem\r\n", "linje 6: \"fem\" er ikke et helt tal.",
               "1\r\n1\r\n0\r\n9\r\n11\r\n2\r\n"},
+        Skade{"FeltstoerrelseUdenforKoderne", "5\r\n1\r\n1\r\n9\r\n11\r\n5\r\n",
+              "linje 1: feltstørrelsen 5 findes ikke; den skal være 0, 1 eller 2.", "0\r\n0\r\n0\r\n0\r\n17\r\n2\r\n"},
+        Skade{"TalUdOver32Bit", "1\r\n0\r\n0\r\n99999999999\r\n11\r\n5\r\n", "linje 4: \"99999999999\" er et for stort tal.",
+              "1\r\n0\r\n0\r\n0\r\n17\r\n2\r\n"},
         Skade{"MellemrumEfterTal", "1 \r\n0\r\n0\r\n0\r\n17\r\n2\r\n", "linje 1: \"1 \" er ikke et helt tal.",
               "0\r\n0\r\n0\r\n0\r\n17\r\n2\r\n"}),
     [](const testing::TestParamInfo<Skade>& tilfaelde) { return std::string(tilfaelde.param.navn); });
@@ -156,6 +181,21 @@ TEST_F(OptionerTest, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
   ASSERT_EQ(bokse.Tekster().size(), 2);
   EXPECT_TRUE(bokse.Tekster()[0].contains(QStringLiteral("kunne ikke")));
   EXPECT_TRUE(bokse.Tekster()[1].contains(QStringLiteral("kunne ikke gemmes")));
+}
+
+TEST_F(OptionerTest, AnOptionsFileTheDiskCannotKeepIsReportedAndTheOldOneStays) {
+  Skriv("2\r\n1\r\n1\r\n9\r\n11\r\n5\r\n");
+  ModalBokse bokse;
+  auto program = Start();
+  program->strukturform.farveBoksBg()->Vaelg(3);
+  {
+    SynkFejler disk;
+    program->mainform.close();
+  }
+  EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Filen \"%1\" kunne ikke gemmes: drevet kunne ikke læses eller skrives.")
+                                             .arg(QDir::toNativeSeparators(dokumenter.Optionsfil()))});
+  EXPECT_EQ(Laes(), QByteArray("2\r\n1\r\n1\r\n9\r\n11\r\n5\r\n"));
+  EXPECT_EQ(QDir(dokumenter.Sti()).entryList(QDir::Files), QStringList{QStringLiteral("Celvaria.txt")});
 }
 
 TEST(OptionerBruger, ANameOf255CharactersOrMoreCountsAsNoneAndNoOptionsFileIsUsed) {

@@ -114,15 +114,22 @@ TEST_F(StrukturformTest, ChoosingAColourCopiesItIntoValgtFarveAndReportsIndexAnd
   EXPECT_EQ(form.farveBoksFelt()->Farve(0), clBlack) << "the other picker is untouched";
   EXPECT_EQ(felt.count(), 0);
 
-  // Entry 0 applies the last colour again, with index 0.
+  // Entry 0 applies the last colour again, with the index it came from.
   form.farveBoksBg()->Vaelg(0);
   ASSERT_EQ(bg.count(), 2);
-  EXPECT_EQ(bg[1][0].toInt(), 0);
+  EXPECT_EQ(bg[1][0].toInt(), 11);
   EXPECT_EQ(bg[1][1].value<TColor>(), clRed);
+  EXPECT_EQ(form.farveBoksBg()->Farve(0), clRed);
+
+  // Before any other choice it shows its starting black, as entry 0.
+  form.farveBoksFelt()->Vaelg(0);
+  ASSERT_EQ(felt.count(), 1);
+  EXPECT_EQ(felt[0][0].toInt(), 0);
+  EXPECT_EQ(felt[0][1].value<TColor>(), clBlack);
 
   form.farveBoksFelt()->Vaelg(-1);
-  EXPECT_EQ(felt.count(), 0) << "a colour not from the palette is ignored";
-  EXPECT_EQ(form.farveBoksFelt()->SelectedColor(), clMoneyGreen);
+  EXPECT_EQ(felt.count(), 1) << "a colour not from the palette is ignored";
+  EXPECT_EQ(form.farveBoksFelt()->SelectedColor(), clBlack);
 }
 
 TEST_F(StrukturformTest, SizeShapeAndOutlineChoicesAreReportedAlsoWhenTheProgramMakesThem) {

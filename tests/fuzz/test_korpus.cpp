@@ -1,9 +1,11 @@
 // Replays the fuzzers' committed inputs (their corpora and the inputs that
-// once broke a reader) with the fuzzers' own checks.
+// once broke a reader) with the fuzzers' own checks, which compare each
+// reader with a reading of their own.
 
 #include "tests/fuzz/Korpus.h"
 #include "fuzz/TjekOpstilling.h"
 #include "fuzz/TjekLife106.h"
+#include "fuzz/TjekOptioner.h"
 #include "fuzz/TjekRle.h"
 #include "fuzz/TjekTekstmoenster.h"
 
@@ -31,7 +33,7 @@ TEST(FuzzKorpus, EveryCommittedInputKeepsTheReadersPromises) {
     return fejl;
   });
   EXPECT_GE(filer, 8);
-  EXPECT_EQ(udfald, (std::set<TLaesUdfald>{luLaest, luForStor, luIkkeTal, luUdenforTal, luUdenfor}))
+  EXPECT_EQ(udfald, (std::set<TLaesUdfald>{luLaest, luForStor, luIkkeTal, luUdenforTal, luUdenfor, luNegativ}))
       << "the inputs reach every outcome";
 }
 
@@ -73,6 +75,19 @@ TEST(FuzzKorpus, EveryCommittedLife106InputAgreesWithTheReference) {
   EXPECT_GE(filer, 10);
   EXPECT_EQ(udfald, (std::set<TMoensterUdfald>{muLaest, muForStor, muIngenOverskrift, muIkkePar, muIkkeTal,
                                                muForStortTal, muForStortMoenster}))
+      << "the inputs reach every outcome";
+}
+
+TEST(FuzzKorpus, EveryCommittedOptionsInputKeepsTheReadersPromises) {
+  std::set<TOptionUdfald> udfald;
+  const int filer = Afspil("optioner", [&](std::string_view tekst) {
+    TOptionUdfald u{};
+    std::string fejl = TjekOptioner(tekst, &u);
+    udfald.insert(u);
+    return fejl;
+  });
+  EXPECT_GE(filer, 8);
+  EXPECT_EQ(udfald, (std::set<TOptionUdfald>{ouLaest, ouMangler, ouIkkeTal, ouForStortTal, ouFeltstoerrelse, ouFarve}))
       << "the inputs reach every outcome";
 }
 

@@ -186,7 +186,7 @@ inline void PrintTo(const Ombrydning& p, std::ostream* os) { *os << p.navn; }
 
 class OmbrydningTest : public TekstTest, public testing::WithParamInterface<Ombrydning> {};
 
-TEST_P(OmbrydningTest, BreaksLinesAsDescribed) {
+TEST_P(OmbrydningTest, DrawsEachWrappedLineAtItsHeight) {
   const Ombrydning& o = GetParam();
   tekst.SetOpdelTekst(true);
   tekst.SetLinieAfstand(o.linieAfstand);
@@ -388,7 +388,7 @@ TEST(TekstIndstillinger, EverySetterButTheRightAlignedSwitchNotifies) {
   EXPECT_EQ(kald, int(settere.size())) << "the switch and a font changed in place do not notify";
 }
 
-TEST(TekstIndstillinger, StartAsDescribedAndCopyAssignedFonts) {
+TEST(TekstIndstillinger, StartCentredWithTheirDefaultsAndCopyAssignedFonts) {
   TCompoTekst t;
   EXPECT_EQ(t.AktivVandret(), 2);
   EXPECT_EQ(t.AktivLodret(), 2);

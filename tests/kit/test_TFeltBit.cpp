@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Valg{"AniOverOver", btAniOver, 2, false, 22}, Valg{"AniOverOverAktiv", btAniOver, 3, false, 17},
         Valg{"AniOverInaktiv", btAniOver, 4, false, 10},
         Valg{"UnknownStateAsInaktiv", btTrio, 9, false, 10}, Valg{"UnknownStateAsInaktivDual", btDual, 200, false, 4},
-        // The described examples.
+        // Other field counts, start offsets, field numbers and animation frames.
         Valg{"TrioStart4Over", btTrio, 2, false, 5, 7, 3, 4, 0},
         Valg{"UnikDualField1Normal", btUnikDual, 0, false, 1, 1, 3, 0, 0},
         Valg{"UnikDualField1Aktiv", btUnikDual, 1, false, 4, 1, 3, 0, 0},

@@ -39,7 +39,7 @@ class RulBarTest : public testing::Test {
   int aendringer = 0;
 };
 
-TEST_F(RulBarTest, LaysOutTheDescribedExample) {
+TEST_F(RulBarTest, LaysOutAVerticalBarAlongTheRightEdge) {
   Eksempel();
   EXPECT_EQ(G().CRekt, Rect(184, 0, 199, 99));
   EXPECT_EQ(G().OpR, Rect(184, 0, 199, 15));
@@ -365,7 +365,7 @@ TEST_F(RulBarTest, OwnSettingsChangeNothingAndTellNoOne) {
   EXPECT_EQ(bar.RulBarType(), rbSelvDef);
 }
 
-TEST_F(RulBarTest, SettersNotifyAsDescribed) {
+TEST_F(RulBarTest, SettersNotifyAlwaysOrStoreSilentlyAndAFramesChangeIsPassedOn) {
   bar.SetBredde(bar.Bredde());
   bar.SetMinKnabHojde(bar.MinKnabHojde());
   bar.SetBandFarve(bar.BandFarve());

@@ -70,7 +70,7 @@ TEST_F(RammeTest, RaisedFrameWithSunkInnerRingFillAndOutline) {
   EXPECT_EQ(can.Brush().Style, bsSolid);
 }
 
-TEST_F(RammeTest, RingColoursTakeTheBottomLeftAndTopRightCornersAsDescribed) {
+TEST_F(RammeTest, RingColoursTakeTheBottomLeftAndTopRightCorners) {
   ramme.SetArt(rtInd);
   ramme.SetBredde(1);
   ramme.MakeRamme(can, Rect(1, 1, 5, 4));
@@ -211,7 +211,7 @@ inline void PrintTo(const Ringe& p, std::ostream* os) { *os << p.navn; }
 
 class RingeTest : public RammeTest, public testing::WithParamInterface<Ringe> {};
 
-TEST_P(RingeTest, GiveTheDescribedSequence) {
+TEST_P(RingeTest, GiveTheirSequenceOfRaisedSunkAndFlatRings) {
   const Ringe& r = GetParam();
   NytBillede(20, 20);
   ramme.SetArt(r.art);
@@ -412,7 +412,7 @@ TEST_P(SetterTest, NotifiesAsItsKindSays) {
 INSTANTIATE_TEST_SUITE_P(Ramme, SetterTest, testing::ValuesIn(Settere),
                          [](const testing::TestParamInfo<Setter>& p) { return p.param.navn; });
 
-TEST(RammeIndstillinger, StartWithTheDescribedValues) {
+TEST(RammeIndstillinger, StartWithTheirDefaults) {
   TXRamme r;
   EXPECT_EQ(r.Bredde(), 0);
   EXPECT_EQ(r.Farve(), clBlack);

@@ -5,10 +5,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +51,7 @@ TEST(FilerTest, FailuresNameTheFileAndTheCauseInDanish) {
   const QString stor = mappe.filePath(QStringLiteral("stor.txt"));
   Filer::GemAtomisk(stor, QByteArray(100, 'x'));
   EXPECT_EQ(Fejl([&] { Filer::Laes(stor, 99); }),
-            QStringLiteral("Filen \"%1\" er for stor (100 byte) til at blive læst.").arg(stor));
+            QStringLiteral("Filen \"%1\" er for stor (100 byte) til at blive læst; den må højst fylde 99 byte.").arg(stor));
   EXPECT_EQ(Filer::Laes(stor, 100).size(), 100);
 }
 
@@ -56,8 +65,7 @@ TEST(FilerTest, APairIsSavedWholeOrTheOldPairStays) {
   EXPECT_EQ(Filer::Laes(a), QByteArray("A2"));
   EXPECT_EQ(Filer::Laes(b), QByteArray("B2"));
 
-  // The second name taken by a folder: the first file, already in place, is
-  // brought back.
+  // The second name taken by a folder: refused before either is put in place.
   const QString c = mappe.filePath(QStringLiteral("c.ant"));
   ASSERT_TRUE(QDir().mkdir(c));
   EXPECT_EQ(Fejl([&] { Filer::GemAtomiskPar(a, "A3", c, "C3"); }),
@@ -69,6 +77,292 @@ TEST(FilerTest, APairIsSavedWholeOrTheOldPairStays) {
   EXPECT_EQ(QDir(mappe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{"a.ant", "a.bmp", "c.ant"}))
       << "no temporary file left";
+}
+
+TEST(FilerTest, AFileAboveTheLimitIsRefusedAtOnceNamingItsSize) {
+  QTemporaryDir mappe;
+  struct Graense {
+    qint64 bytes;
+    const char* vist;
+  };
+  // Files without data blocks: their size costs nothing to make.
+  for (const Graense& g : {Graense{Filer::MaksLaes + 1, "64,1 MB"}, Graense{qint64(3) << 30, "3 GB"},
+                           Graense{(qint64(3) << 30) / 2, "1,5 GB"}, Graense{4097, "4,1 KB"}}) {
+    QFile fil(mappe.filePath(QStringLiteral("stor.clv")));
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(fil.resize(g.bytes));
+    fil.close();
+    EXPECT_EQ(Fejl([&] { Filer::Laes(fil.fileName(), g.bytes < 10000 ? 4096 : Filer::MaksLaes); }),
+              QStringLiteral("Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
+                  .arg(fil.fileName(), QString::fromUtf8(g.vist),
+                       g.bytes < 10000 ? QStringLiteral("4 KB") : QStringLiteral("64 MB")));
+  }
+}
+
+// Anything but a regular file is refused at once: opening a FIFO for reading
+// would wait for a writer for ever.
+TEST(FilerTest, AFifoADeviceAndAFolderAreRefusedWithoutWaiting) {
+  QTemporaryDir mappe;
+  const QString fifo = mappe.filePath(QStringLiteral("x.clv"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString ikkeAlmindelig = QStringLiteral("Filen \"%1\" kunne ikke åbnes: det er ikke en almindelig fil.");
+  const std::pair<QString, QString> tilfaelde[] = {
+      {fifo, ikkeAlmindelig.arg(fifo)},
+      {QStringLiteral("/dev/null"), ikkeAlmindelig.arg(QStringLiteral("/dev/null"))},
+      {mappe.path(), QStringLiteral("Filen \"%1\" kunne ikke åbnes: det er en mappe.").arg(mappe.path())}};
+  for (const auto& [sti, besked] : tilfaelde) {
+    auto svar = std::async(std::launch::async, [&sti] { return Fejl([&sti] { Filer::Laes(sti); }); });
+    if (svar.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      // Let the waiting reader go, so that the test fails instead of hanging.
+      ::close(::open(QFile::encodeName(sti).constData(), O_WRONLY | O_NONBLOCK));
+      ADD_FAILURE() << "waited for a writer";
+    }
+    EXPECT_EQ(svar.get(), besked);
+  }
+}
+
+TEST(FilerTest, AVeryLongPathIsShownCutShortInTheMiddle) {
+  EXPECT_EQ(Filer::Vist(QStringLiteral("/tmp/a.clv")), QStringLiteral("/tmp/a.clv"));
+  const QString passer = QLatin1Char('/') + QString(99, QLatin1Char('p'));
+  EXPECT_EQ(Filer::Vist(passer), passer);
+
+  const QString lang = QLatin1Char('/') + QString(4400, QLatin1Char('a')) + QStringLiteral("/slut.clv");
+  const QString vist = Filer::Vist(lang);
+  EXPECT_EQ(vist.size(), 100);
+  EXPECT_TRUE(vist.startsWith(QLatin1Char('/') + QString(34, QLatin1Char('a')) + QChar(u'…'))) << vist.toStdString();
+  EXPECT_TRUE(vist.endsWith(QStringLiteral("aaa/slut.clv"))) << vist.toStdString();
+  const QString besked = Fejl([&] { Filer::Laes(lang); });
+  EXPECT_TRUE(besked.contains(vist)) << besked.toStdString();
+  EXPECT_LT(besked.size(), 200);
+
+  // Characters outside the basic plane are kept whole.
+  const QString tegn = QString::fromUtf8("\xF0\x9F\x98\x80");
+  for (const QString& sti : {tegn.repeated(60), tegn.repeated(60) + QLatin1Char('x')}) {
+    const QString kort = Filer::Vist(sti);
+    EXPECT_LE(kort.size(), 100);
+    for (qsizetype k = 0; k < kort.size(); ++k) {
+      const bool hel = kort.at(k).isHighSurrogate()  ? k + 1 < kort.size() && kort.at(k + 1).isLowSurrogate()
+                       : kort.at(k).isLowSurrogate() ? k > 0 && kort.at(k - 1).isHighSurrogate()
+                                                     : true;
+      EXPECT_TRUE(hel) << k;
+    }
+  }
+}
+
+QByteArray Indhold(const QString& sti) {
+  QFile fil(sti);
+  return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
+}
+
+void Skriv(const QString& sti, const QByteArray& indhold) {
+  QFile fil(sti);
+  ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+  fil.write(indhold);
+}
+
+// The disk as a test wants it: while a Disk lives, every sync of a saved file
+// or of its folder is noted, with the target's bytes at that moment, and
+// fails with the error number given for it (0 for none).
+class Disk {
+ public:
+  struct Synk {
+    bool mappe;
+    QByteArray maal;         // the target's bytes when the sync came
+    QString midlertidig;     // the file synced, unless a folder
+    QByteArray indhold;      // its bytes
+  };
+
+  Disk(const QString& maal, int filFejl, int mappeFejl) {
+    FMaal = maal;
+    FFilFejl = filFejl;
+    FMappeFejl = mappeFejl;
+    FSynk.clear();
+    FFoer = Filer::SaetSynk(&Synkroniser);
+  }
+  ~Disk() { Filer::SaetSynk(FFoer); }
+  const std::vector<Synk>& Synkroniseringer() const { return FSynk; }
+
+ private:
+  static int Synkroniser(int fd) {
+    struct stat st {};
+    ::fstat(fd, &st);
+    Synk synk{S_ISDIR(st.st_mode), Indhold(FMaal), {}, {}};
+    if (!synk.mappe) {
+      const QString aaben = QStringLiteral("/proc/self/fd/%1").arg(fd);
+      synk.midlertidig = QFileInfo(aaben).symLinkTarget();
+      synk.indhold = Indhold(aaben);
+    }
+    FSynk.push_back(synk);
+    if (const int fejl = synk.mappe ? FMappeFejl : FFilFejl) {
+      errno = fejl;
+      return -1;
+    }
+    return 0;
+  }
+
+  static inline QString FMaal;
+  static inline int FFilFejl = 0, FMappeFejl = 0;
+  static inline std::vector<Synk> FSynk;
+  Filer::TSynk FFoer = nullptr;
+};
+
+TEST(FilerTest, TheFileIsOnTheDiskBeforeTheRenameAndTheFolderAfterIt) {
+  QTemporaryDir mappe;
+  const QString sti = mappe.filePath(QStringLiteral("a.txt"));
+  Skriv(sti, "gammel");
+  Disk disk(sti, 0, 0);
+  Filer::GemAtomisk(sti, "ny");
+  const std::vector<Disk::Synk>& synk = disk.Synkroniseringer();
+  ASSERT_EQ(synk.size(), 2u);
+  EXPECT_FALSE(synk[0].mappe);
+  EXPECT_EQ(synk[0].maal, "gammel") << "the file is synced before it replaces the old one";
+  EXPECT_EQ(synk[0].indhold, "ny");
+  EXPECT_EQ(QFileInfo(synk[0].midlertidig).path(), mappe.path()) << "beside the target";
+  EXPECT_TRUE(QFileInfo(synk[0].midlertidig).fileName().contains(QRegularExpression(QStringLiteral("^a\\.txt\\.[A-Za-z0-9]{6}$"))))
+      << synk[0].midlertidig.toStdString();
+  EXPECT_TRUE(synk[1].mappe);
+  EXPECT_EQ(synk[1].maal, "ny") << "the folder is synced after the rename";
+  EXPECT_EQ(Indhold(sti), "ny");
+}
+
+struct SynkFejl {
+  const char* navn;
+  int filFejl, mappeFejl;
+  const char* besked;  // after "Filen \"<path>\" ", or "" for none
+  QByteArray bagefter;
+};
+
+void PrintTo(const SynkFejl& f, std::ostream* os) { *os << f.navn; }
+
+class SynkFejlTest : public testing::TestWithParam<SynkFejl> {};
+
+TEST_P(SynkFejlTest, IsReportedInDanishAndLeavesNoTemporaryFile) {
+  const SynkFejl& f = GetParam();
+  QTemporaryDir mappe;
+  const QString sti = mappe.filePath(QStringLiteral("a.clv"));
+  Skriv(sti, "gammel");
+  Disk disk(sti, f.filFejl, f.mappeFejl);
+  const QString besked = Fejl([&] { Filer::GemAtomisk(sti, "ny"); });
+  if (*f.besked) EXPECT_EQ(besked, QStringLiteral("Filen \"%1\" ").arg(sti) + QString::fromUtf8(f.besked));
+  else EXPECT_EQ(besked, QStringLiteral("(ingen fejl)"));
+  EXPECT_EQ(Indhold(sti), f.bagefter);
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.clv")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filer, SynkFejlTest,
+    testing::Values(
+        SynkFejl{"TheFilesSyncFails", EIO, 0, "kunne ikke gemmes: drevet kunne ikke læses eller skrives.", "gammel"},
+        SynkFejl{"TheDiskIsFullAtTheSync", ENOSPC, 0, "kunne ikke gemmes: der er ikke mere plads på drevet.", "gammel"},
+        SynkFejl{"TheFoldersSyncFails", 0, EIO,
+                 "er gemt, men det kunne ikke sikres, at drevet har den: drevet kunne ikke læses eller skrives.", "ny"},
+        SynkFejl{"AFileSystemThatCannotSync", EINVAL, EINVAL, "", "ny"}),
+    [](const auto& p) { return std::string(p.param.navn); });
+
+TEST(FilerTest, WhatASaveStoppedBeforeTheRenameLeftIsRemovedByTheNextSaveOfThatName) {
+  QTemporaryDir mappe;
+  QDir dir(mappe.path());
+  // Two saves that stop at the sync leave (after they failed) the names
+  // their temporary files had: a program stopped there leaves such files.
+  QStringList rester;
+  for (const char* navn : {"a.clv", "b.clv"}) {
+    const QString sti = mappe.filePath(QString::fromLatin1(navn));
+    Disk disk(sti, EIO, 0);
+    Fejl([&] { Filer::GemAtomisk(sti, "rest"); });
+    ASSERT_EQ(disk.Synkroniseringer().size(), 1u);
+    rester << disk.Synkroniseringer()[0].midlertidig;
+    Skriv(rester.last(), "rest");
+  }
+  // Names a user may give files of their own.
+  for (const char* navn : {"a.clv.backup", "a.clv.AbCdEf", "a.clv.12345", "a.clv.1234567", "xa.clv.AbCdEf"})
+    Skriv(dir.filePath(QString::fromLatin1(navn)), "egen");
+  const QStringList egne = dir.entryList({QStringLiteral("*.clv.*")}, QDir::Files) ;
+
+  Filer::GemAtomisk(dir.filePath(QStringLiteral("a.clv")), "ny");
+  EXPECT_FALSE(QFileInfo::exists(rester[0]));
+  EXPECT_TRUE(QFileInfo::exists(rester[1])) << "another name's leftover stays";
+  EXPECT_EQ(dir.entryList({QStringLiteral("*.clv.*")}, QDir::Files).size(), egne.size() - 1);
+  for (const char* navn : {"a.clv.backup", "a.clv.AbCdEf", "a.clv.12345", "a.clv.1234567", "xa.clv.AbCdEf"})
+    EXPECT_EQ(Indhold(dir.filePath(QString::fromLatin1(navn))), "egen") << navn;
+
+  Filer::GemAtomisk(dir.filePath(QStringLiteral("b.clv")), "ny");
+  EXPECT_FALSE(QFileInfo::exists(rester[1]));
+}
+
+TEST(FilerTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
+  QTemporaryDir mappe;
+  const QString ny = mappe.filePath(QStringLiteral("ny.clv"));
+  Filer::GemAtomisk(ny, "x");
+  const mode_t umaske = ::umask(0);
+  ::umask(umaske);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(ny).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~umaske);
+
+  ASSERT_EQ(::chmod(QFile::encodeName(ny).constData(), 0640), 0);
+  Filer::GemAtomisk(ny, "y");
+  ASSERT_EQ(::stat(QFile::encodeName(ny).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(FilerTest, ALinkIsFollowedAndAFifoOrAFolderIsNeverReplaced) {
+  QTemporaryDir mappe;
+  const QString fil = mappe.filePath(QStringLiteral("fil.clv"));
+  const QString link = mappe.filePath(QStringLiteral("link.clv"));
+  Skriv(fil, "gammel");
+  ASSERT_TRUE(QFile::link(fil, link));
+  Filer::GemAtomisk(link, "ny");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(Indhold(fil), "ny");
+
+  const QString fifo = mappe.filePath(QStringLiteral("fifo.clv"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_EQ(Fejl([&] { Filer::GemAtomisk(fifo, "x"); }),
+            QStringLiteral("Filen \"%1\" kunne ikke gemmes: det er ikke en almindelig fil.").arg(fifo));
+  EXPECT_EQ(Fejl([&] { Filer::GemAtomisk(mappe.path(), "x"); }),
+            QStringLiteral("Filen \"%1\" kunne ikke gemmes: det er en mappe.").arg(mappe.path()));
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
+}
+
+// Turns the second file's target into a folder at the second sync of a
+// save, so that its rename fails after the first file is in place.
+struct MappeIVejen {
+  static int Synkroniser(int) {
+    if (++kald == 2) {
+      QFile::remove(maal);
+      QDir().mkdir(maal);
+    }
+    return 0;
+  }
+  static inline QString maal;
+  static inline int kald = 0;
+};
+
+TEST(FilerTest, APairWhoseSecondFileCannotBePutInPlaceBringsTheFirstBack) {
+  QTemporaryDir mappe;
+  const QString a = mappe.filePath(QStringLiteral("a.bmp")), b = mappe.filePath(QStringLiteral("a.ant"));
+  Filer::GemAtomiskPar(a, "A1", b, "B1");
+  {
+    Disk disk(a, EIO, 0);
+    EXPECT_EQ(Fejl([&] { Filer::GemAtomiskPar(a, "A2", b, "B2"); }),
+              QStringLiteral("Filen \"%1\" kunne ikke gemmes: drevet kunne ikke læses eller skrives.").arg(a));
+  }
+  EXPECT_EQ(Indhold(a), "A1");
+  EXPECT_EQ(Indhold(b), "B1");
+
+  MappeIVejen::maal = b;
+  MappeIVejen::kald = 0;
+  const Filer::TSynk foer = Filer::SaetSynk(&MappeIVejen::Synkroniser);
+  const QString besked = Fejl([&] { Filer::GemAtomiskPar(a, "A3", b, "B3"); });
+  Filer::SaetSynk(foer);
+  EXPECT_EQ(besked, QStringLiteral("Filen \"%1\" kunne ikke gemmes: det er en mappe.").arg(b));
+  EXPECT_EQ(Indhold(a), "A1") << "the first file is brought back";
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("a.ant"), QStringLiteral("a.bmp")}))
+      << "no temporary file or second name left";
 }
 
 TEST(FilerTest, TextsFromFilesAreShownReadablyAndShort) {

@@ -49,6 +49,12 @@ TEST(TApplicationTest, ATimerWhoseHandlerFailsKeepsTicking) {
   EXPECT_EQ(tik, stoppet) << "a disabled timer does not tick";
 }
 
+TEST(TApplicationTest, RunningOutOfMemoryIsToldInDanish) {
+  ModalBokse bokse;
+  KoerHaandter([] { throw std::bad_alloc(); });
+  EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke hukommelse nok til at gøre handlingen færdig.")});
+}
+
 TEST(TApplicationTest, TheInformationBoxHasOneOkButtonAndTheStandardTitle) {
   ModalBokse bokse;
   VisInformation(QStringLiteral("Der er ikke felter nok til strukturen."));

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         GodTekst{"ASmallerFileLiesTopLeft", "3\r\n2\r\n1,1\r\n3,2\r\n", 45, 31, {{1, 1}, {3, 2}}},
         GodTekst{"CellsBeyondTheSizeLinesInsideTheUniverse", "3\r\n2\r\n45,31\r\n", 45, 31, {{45, 31}}},
         GodTekst{"TheFileExactlyAsLargeAsTheUniverse", "8\r\n10\r\n8,10\r\n", 8, 10, {{8, 10}}},
-        GodTekst{"NegativeSizeLinesPassTheSizeTest", "-1\r\n-0\r\n1,1\r\n", 45, 31, {{1, 1}}},
+        GodTekst{"MinusZeroSizeLines", "-0\r\n-0\r\n1,1\r\n", 45, 31, {{1, 1}}},
         GodTekst{"LeadingZeros", "045\r\n031\r\n05,007\r\n", 45, 31, {{5, 7}}},
         GodTekst{"ACellTwice", "45\r\n31\r\n2,2\r\n2,2\r\n", 45, 31, {{2, 2}, {2, 2}}}),
     [](const auto& p) { return std::string(p.param.navn); });
@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         DaarligOpstilling{"NulByte", "45\r\n31\r\n5,5\0"s, luIkkeTal, 3, "5\0"s},
         DaarligOpstilling{"ColumnsOverflow", "99999999999\r\n31\r\n", luUdenforTal, 1, "99999999999"},
         DaarligOpstilling{"RowOverflow", "45\r\n31\r\n1,-2147483649\r\n", luUdenforTal, 3, "-2147483649"},
+        DaarligOpstilling{"NegativeColumns", "-5\r\n-7\r\n", luNegativ, 1, "-5"},
+        DaarligOpstilling{"NegativeRows", "45\r\n-1\r\n1,1\r\n", luNegativ, 2, "-1"},
+        DaarligOpstilling{"NegativeIsTestedBeforeTheCellLines", "-1\r\n31\r\nrubbish", luNegativ, 1, "-1"},
         DaarligOpstilling{"ACellBeyondTheLastColumn", "45\r\n31\r\n5,5\r\n46,1\r\n", luUdenfor, 4, "46,1"},
         DaarligOpstilling{"ACellBeyondTheLastRow", "45\r\n31\r\n1,32\r\n", luUdenfor, 3, "1,32"},
         DaarligOpstilling{"ThreeFourFiveNamesRow45", "45\r\n31\r\n3,4,5\r\n", luUdenfor, 3, "3,4,5"},

@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         Skade{"BlankLastLine", "45\r\n31\r\n5,5\r\n6,6\r\n\r\n", QStringLiteral("linje 5: \"\" er ikke et helt tal.")},
         Skade{"NoComma", "45\r\n31\r\n5,5\r\n56\r\n", QStringLiteral("linje 4: \"\" er ikke et helt tal.")},
         Skade{"Overflow", "45\r\n4294967327\r\n", QStringLiteral("linje 2: \"4294967327\" er et for stort tal.")},
+        Skade{"NegativeColumns", "-5\r\n-7\r\n",
+              QStringLiteral("linje 1: \"-5\" er ikke et antal kolonner; det kan ikke være negativt.")},
+        Skade{"NegativeRows", "45\r\n-7\r\n",
+              QStringLiteral("linje 2: \"-7\" er ikke et antal rækker; det kan ikke være negativt.")},
         Skade{"ThreeFourFive", "45\r\n31\r\n3,4,5\r\n",
               QStringLiteral("linje 3: \"3,4,5\" nævner feltet 3,45, som ikke findes i universet på 45 × 31 felter.")},
         Skade{"BeyondTheGrid", "45\r\n31\r\n5,5\r\n46,31\r\n",
@@ -136,6 +140,27 @@ TEST_F(OpstillingsFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmp
   EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
 }
 
+TEST_F(OpstillingsFilTest, AFileAboveTheLimitIsRefusedAtOnceAndLeavesTheUniverseEmpty) {
+  for (const char* navn : {"stor.clv", "stor.rle"}) {
+    SCOPED_TRACE(navn);
+    Moenster();
+    QFile fil(Sti(navn));
+    ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(fil.resize(qint64(1) << 30));  // no data blocks: it costs nothing
+    fil.close();
+    try {
+      if (QByteArray(navn).endsWith(".rle")) univers->HentRle(fil.fileName());
+      else univers->HentOpstilling(fil.fileName());
+      ADD_FAILURE() << "no error";
+    } catch (const EFejl& fejl) {
+      EXPECT_EQ(fejl.Besked(), QStringLiteral("Filen \"%1\" er for stor (1 GB) til at blive læst; den må højst fylde 64 MB.")
+                                   .arg(fil.fileName()));
+    }
+    EXPECT_TRUE(TomtUnivers());
+    EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+  }
+}
+
 TEST_F(OpstillingsFilTest, ASaveThatCannotStartIsReported) {
   for (const QString& sti : {Sti("mangler/x.clv"), mappe.path()}) {
     SCOPED_TRACE(sti.toStdString());
@@ -146,6 +171,26 @@ TEST_F(OpstillingsFilTest, ASaveThatCannotStartIsReported) {
       EXPECT_TRUE(fejl.Besked().startsWith(QStringLiteral("Filen \"%1\" kunne ikke gemmes: ").arg(sti))) << fejl.what();
     }
   }
+}
+
+TEST_F(OpstillingsFilTest, ASaveTheDiskCannotKeepIsReportedAndTheOldFileStays) {
+  univers->makeStruktur(1);
+  for (const char* navn : {"gammel.clv", "gammel.rle"}) {
+    SCOPED_TRACE(navn);
+    const QString sti = Skriv(navn, "gammel");
+    SynkFejler disk;
+    try {
+      if (QByteArray(navn).endsWith(".rle")) univers->GemRle(sti);
+      else univers->GemOpstilling(sti);
+      ADD_FAILURE() << "no error";
+    } catch (const EFejl& fejl) {
+      EXPECT_EQ(fejl.Besked(), QStringLiteral("Filen \"%1\" kunne ikke gemmes: drevet kunne ikke læses eller skrives.").arg(sti));
+    }
+    EXPECT_EQ(Laes(sti), QByteArray("gammel"));
+  }
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("gammel.clv"), QStringLiteral("gammel.rle")}))
+      << "no temporary file left behind";
 }
 
 // Files may grow no larger than a limit while it lives, as on a full disk.

@@ -1,0 +1,187 @@
+#pragma once
+// The fuzz checks' own reading of an RLE text, plainly written from the
+// format's rules, to compare the program's reader with: comments and blank
+// lines, the header "x = m, y = n[, rule = ...]", then runs of cells up to
+// "!", all or nothing; and the rule, told apart by its forms.
+
+#include "fuzz/Reference.h"
+#include "universe/Rle.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Reference {
+
+inline bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+inline std::string UdenBlanke(std::string_view s) {
+  std::size_t start = 0, slut = s.size();
+  while (start < slut && Blank(s[start])) ++start;
+  while (slut > start && Blank(s[slut - 1])) --slut;
+  return std::string(s.substr(start, slut - start));
+}
+
+inline char Stort(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// Counts 0 to 8 written as digits, as a set of counts.
+inline bool Antal(const std::string& cifre, std::vector<int>& antal) {
+  for (const char c : cifre) {
+    if (c < '0' || c > '8') return false;
+    if (std::find(antal.begin(), antal.end(), c - '0') == antal.end()) antal.push_back(c - '0');
+  }
+  std::sort(antal.begin(), antal.end());
+  return true;
+}
+
+inline TRleRegel Regel(const std::string& tekst) {
+  TRleRegel regel;
+  regel.tekst = tekst;
+  std::string s;
+  for (const char c : UdenBlanke(tekst.substr(0, tekst.find(':')))) s += Stort(c);
+
+  // The forms B<digits>[/]S<digits>, S<digits>[/]B<digits> and <digits>/<digits>.
+  std::vector<int> fodsel, overlevelse;
+  bool form = false;
+  if (!s.empty() && (s[0] == 'B' || s[0] == 'S')) {
+    const char anden = s[0] == 'B' ? 'S' : 'B';
+    const std::size_t skift = s.find(anden);
+    if (skift != std::string::npos) {
+      std::string foer = s.substr(1, skift - 1);
+      if (!foer.empty() && foer.back() == '/') foer.pop_back();
+      const std::string efter = s.substr(skift + 1);
+      form = s[0] == 'B' ? Antal(foer, fodsel) && Antal(efter, overlevelse)
+                         : Antal(foer, overlevelse) && Antal(efter, fodsel);
+    }
+  }
+  if (!form) {
+    fodsel.clear();
+    overlevelse.clear();
+    const std::size_t skraa = s.find('/');
+    form = skraa != std::string::npos && Antal(s.substr(0, skraa), overlevelse) && Antal(s.substr(skraa + 1), fodsel);
+  }
+  const bool nul = std::count(fodsel.begin(), fodsel.end(), 0) || std::count(overlevelse.begin(), overlevelse.end(), 0);
+  if (!form || nul || fodsel.size() != 1 || overlevelse.empty() || overlevelse.size() > 2) {
+    regel.art = raUkendt;
+    return regel;
+  }
+  regel.art = raKendt;
+  regel.naturlove = {fodsel[0], overlevelse.front(), overlevelse.back()};
+  return regel;
+}
+
+inline TRleLaesning Rle(std::string_view tekst, int antalVandret, int antalLodret) {
+  if (tekst.size() >= 3 && tekst.substr(0, 3) == "\xEF\xBB\xBF") tekst.remove_prefix(3);
+  const std::vector<std::string> linjer = Linjer(tekst);
+  const auto fejl = [](TRleUdfald udfald, std::size_t nr, const std::string& hvad) {
+    TRleLaesning l;
+    l.udfald = udfald;
+    l.linje = nr;
+    l.tekst = hvad;
+    return l;
+  };
+
+  // The header: the first line that is neither blank nor a comment.
+  std::size_t nr = 0;
+  while (nr < linjer.size() && (UdenBlanke(linjer[nr]).empty() || UdenBlanke(linjer[nr])[0] == '#')) ++nr;
+  if (nr == linjer.size()) return fejl(ruIngenOverskrift, nr + 1, "");
+  const std::string& hoved = linjer[nr];
+  ++nr;
+  if (Stort(UdenBlanke(hoved)[0]) != 'X') return fejl(ruIngenOverskrift, nr, hoved);
+
+  TRleLaesning l;
+  std::size_t pos = 0;
+  const auto spring = [&] {
+    while (pos < hoved.size() && Blank(hoved[pos])) ++pos;
+  };
+  const auto ord = [&](std::string_view ordet) {
+    spring();
+    for (const char c : ordet) {
+      if (pos >= hoved.size() || Stort(hoved[pos]) != c) return false;
+      ++pos;
+    }
+    return true;
+  };
+  for (int* maal : {&l.bredde, &l.hoejde}) {
+    if (!ord(maal == &l.bredde ? "X" : "Y") || !ord("=")) return fejl(ruOverskrift, nr, hoved);
+    spring();
+    std::string tal;
+    if (pos < hoved.size() && hoved[pos] == '-') tal += hoved[pos++];
+    while (pos < hoved.size() && hoved[pos] >= '0' && hoved[pos] <= '9') tal += hoved[pos++];
+    const Tal t = Heltal(tal, *maal);
+    if (t == Tal::ForStort) return fejl(ruForStortTal, nr, tal);
+    if (t != Tal::Ok || *maal < 0) return fejl(ruOverskrift, nr, hoved);
+    if (maal == &l.bredde && !ord(",")) return fejl(ruOverskrift, nr, hoved);
+  }
+  spring();
+  if (pos < hoved.size()) {
+    if (!ord(",") || !ord("RULE") || !ord("=")) return fejl(ruOverskrift, nr, hoved);
+    const std::string regel = UdenBlanke(std::string_view(hoved).substr(pos));
+    if (regel.empty()) return fejl(ruOverskrift, nr, hoved);
+    l.regel = Regel(regel);
+  }
+  if (l.bredde > antalVandret || l.hoejde > antalLodret) {
+    l.udfald = ruForStor;
+    return l;
+  }
+
+  // The cells: row by row from the top, runs counted; '!' ends them.
+  int kolonne = 1, raekke = 1;
+  for (; nr < linjer.size(); ++nr) {
+    const std::string& linje = linjer[nr];
+    if (!UdenBlanke(linje).empty() && UdenBlanke(linje)[0] == '#') continue;
+    for (std::size_t k = 0; k < linje.size(); ++k) {
+      const char c = linje[k];
+      if (Blank(c)) continue;
+      const bool flerTilstand = (c >= 'B' && c <= 'X') || (c >= 'p' && c <= 'y');
+      if (c >= '0' && c <= '9') {
+        std::string tal;
+        while (k < linje.size() && linje[k] >= '0' && linje[k] <= '9') tal += linje[k++];
+        int antal = 0;
+        if (Heltal(tal, antal) != Tal::Ok) return fejl(ruForStortTal, nr + 1, tal);
+        if (antal == 0) return fejl(ruNulAntal, nr + 1, tal);
+        const char efter = k < linje.size() ? linje[k] : '\0';
+        const bool tilstand = (efter >= 'B' && efter <= 'X') || (efter >= 'p' && efter <= 'y');
+        if (k == linje.size() ||
+            (efter != 'b' && efter != 'o' && efter != '.' && efter != 'A' && efter != '$' && !tilstand))
+          return fejl(ruAntalUdenTegn, nr + 1, tal);
+        if (efter == '$') {
+          raekke = int(std::min<long long>(raekke + (long long)antal, l.hoejde + 1LL));
+          kolonne = 1;
+          continue;
+        }
+        if (tilstand) return fejl(ruFlerTilstand, nr + 1, std::string(1, efter));
+        if (raekke > l.hoejde) return fejl(ruForHoej, nr + 1, std::to_string(l.hoejde));
+        if ((long long)kolonne - 1 + antal > l.bredde) return fejl(ruForBred, nr + 1, std::to_string(l.bredde));
+        for (int n = 0; n < antal; ++n, ++kolonne)
+          if (efter == 'o' || efter == 'A') l.celler.push_back({kolonne, raekke});
+        continue;
+      }
+      if (c == 'b' || c == '.' || c == 'o' || c == 'A') {
+        if (raekke > l.hoejde) return fejl(ruForHoej, nr + 1, std::to_string(l.hoejde));
+        if (kolonne > l.bredde) return fejl(ruForBred, nr + 1, std::to_string(l.bredde));
+        if (c == 'o' || c == 'A') l.celler.push_back({kolonne, raekke});
+        ++kolonne;
+      } else if (c == '$') {
+        raekke = std::min(raekke + 1, l.hoejde + 1);
+        kolonne = 1;
+      } else if (c == '!') {
+        return l;
+      } else if (flerTilstand) {
+        return fejl(ruFlerTilstand, nr + 1, std::string(1, c));
+      } else {
+        // A character beyond ASCII is named whole: its lead byte and the
+        // continuation bytes after it, four bytes at most.
+        std::string tegn(1, c);
+        if (static_cast<unsigned char>(c) >= 0xC0)
+          for (std::size_t n = k + 1; n < linje.size() && n < k + 4 && (static_cast<unsigned char>(linje[n]) & 0xC0) == 0x80; ++n)
+            tegn += linje[n];
+        return fejl(ruUkendtTegn, nr + 1, tegn);
+      }
+    }
+  }
+  return l;
+}
+
+}  // namespace Reference
