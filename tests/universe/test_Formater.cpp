@@ -230,17 +230,17 @@ TEST(Formater, TheGunFromItsPlaintextIsTheGunOfTheReadme) {
   EXPECT_EQ(LaesLife106(Fil(QStringLiteral("gosper.lif")), 36, 9).udfald, muLaest);
 }
 
-TEST(Formater, TheReadmesExamplesAreAGlider) {
-  QFile fil(QStringLiteral(CELVARIA_README));
+TEST(Formater, TheFormatGuidesExamplesAreAGlider) {
+  QFile fil(QStringLiteral(CELVARIA_FILFORMATER));
   ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
-  const QString readme = QString::fromUtf8(fil.readAll());
-  qsizetype start = readme.indexOf(QStringLiteral("## Plaintext and Life 1.06 patterns"));
+  const QString vejledning = QString::fromUtf8(fil.readAll());
+  qsizetype start = vejledning.indexOf(QStringLiteral("## Plaintext and Life 1.06 patterns"));
   ASSERT_GE(start, 0);
   QStringList eksempler;
   for (int n = 0; n < 2; ++n) {
-    start = readme.indexOf(QStringLiteral("```\n"), start) + 4;
-    const qsizetype slut = readme.indexOf(QStringLiteral("```"), start);
-    eksempler << readme.mid(start, slut - start);
+    start = vejledning.indexOf(QStringLiteral("```\n"), start) + 4;
+    const qsizetype slut = vejledning.indexOf(QStringLiteral("```"), start);
+    eksempler << vejledning.mid(start, slut - start);
     start = slut + 3;
   }
   const TMoensterLaesning cells = LaesTekstmoenster(eksempler[0].toStdString(), 45, 31);

@@ -71,14 +71,14 @@ TEST(LaesRle, TheGosperGliderGunLoadsWithItsThirtySixCellsWhereTheTextPutsThem) 
 
 class KatalogSomRle : public testing::TestWithParam<int> {};
 
-TEST(LaesRle, TheReadmesExampleIsTheGunAndLoads) {
-  QFile fil(QStringLiteral(CELVARIA_README));
+TEST(LaesRle, TheFormatGuidesExampleIsTheGunAndLoads) {
+  QFile fil(QStringLiteral(CELVARIA_FILFORMATER));
   ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
-  const QString readme = QString::fromUtf8(fil.readAll());
-  const qsizetype afsnit = readme.indexOf(QStringLiteral("## RLE patterns and the clipboard"));
+  const QString vejledning = QString::fromUtf8(fil.readAll());
+  const qsizetype afsnit = vejledning.indexOf(QStringLiteral("## RLE patterns and the clipboard"));
   ASSERT_GE(afsnit, 0);
-  const qsizetype start = readme.indexOf(QStringLiteral("```\n"), afsnit) + 4;
-  const QString eksempel = readme.mid(start, readme.indexOf(QStringLiteral("```"), start) - start);
+  const qsizetype start = vejledning.indexOf(QStringLiteral("```\n"), afsnit) + 4;
+  const QString eksempel = vejledning.mid(start, vejledning.indexOf(QStringLiteral("```"), start) - start);
   const TRleLaesning l = LaesRle(eksempel.toStdString(), 45, 31);
   ASSERT_EQ(l.udfald, ruLaest) << eksempel.toStdString();
   EXPECT_EQ(Billede(l.celler, 45, 31), Billede(KanonBillede, 45, 31));
