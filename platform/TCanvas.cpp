@@ -8,35 +8,21 @@
 #include <cstdint>
 #include <cstdlib>
 
-TCanvas::TCanvas(QImage* billede) : FBillede(billede) {}
+TCanvas::TCanvas(QImage* billede) { SetBillede(billede); }
 
 void TCanvas::SetBillede(QImage* billede) {
   FBillede = billede;
-  FAendret = QRect();
-}
-
-QRect TCanvas::TagAendret() {
-  const QRect r = FAendret;
-  FAendret = QRect();
-  return r;
+  FAendret.SetStoerrelse(billede ? billede->size() : QSize());
 }
 
 void TCanvas::Aendret(const QRect& r) {
   if (!FBillede) return;
+  if (FBillede->size() != FAendret.Stoerrelse()) FAendret.SetStoerrelse(FBillede->size());
   const QRect klippet = r & FBillede->rect();
   if (klippet.isEmpty()) return;
-  const bool foerste = FAendret.isEmpty();
-  FAendret |= klippet;
+  const bool foerste = FAendret.Tom();
+  FAendret.Marker(klippet);
   if (foerste && OnAendring) OnAendring();
-}
-
-void TCanvas::FyldSpan(int y, int x1, int x2, QRgb farve) {
-  if (y < 0 || y >= FBillede->height()) return;
-  x1 = std::max(x1, 0);
-  x2 = std::min(x2, FBillede->width());
-  if (x1 >= x2) return;
-  auto* linje = reinterpret_cast<QRgb*>(FBillede->scanLine(y));
-  std::fill(linje + x1, linje + x2, farve);
 }
 
 void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
@@ -94,7 +80,12 @@ void TCanvas::FillRect(const TRect& r) {
   const int top = std::max(r.Top, 0), bund = std::min(r.Bottom, FBillede->height());
   const int venstre = std::max(r.Left, 0), hojre = std::min(r.Right, FBillede->width());
   if (top >= bund || venstre >= hojre) return;
-  for (int y = top; y < bund; ++y) FyldSpan(y, venstre, hojre, farve);
+  uchar* bits = FBillede->bits();
+  const qsizetype bpl = FBillede->bytesPerLine();
+  for (int y = top; y < bund; ++y) {
+    auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
+    std::fill(linje + venstre, linje + hojre, farve);
+  }
   Aendret(QRect(venstre, top, hojre - venstre, bund - top));
 }
 
@@ -117,22 +108,28 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Aendret(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-FPen.Width, -FPen.Width, FPen.Width, FPen.Width));
     return;
   }
-  // Only the rows inside the image are visited, however large the box.
-  const int foersteRaekke = std::max(y1 + 1, 0), sidsteRaekke = std::min(y2 - 1, FBillede->height());
-  if (FBrush.Style != bsClear) {
-    const QRgb fyld = ColorToRGB(FBrush.Color);
-    for (int y = foersteRaekke; y < sidsteRaekke; ++y) FyldSpan(y, x1 + 1, x2 - 1, fyld);
-  }
-  const QRgb pen = ColorToRGB(FPen.Color);
-  FyldSpan(y1, x1, x2, pen);
-  FyldSpan(y2 - 1, x1, x2, pen);
-  for (int y = foersteRaekke; y < sidsteRaekke; ++y) {
-    FyldSpan(y, x1, x1 + 1, pen);
-    FyldSpan(y, x2 - 1, x2, pen);
-  }
+  // One pass over the rows inside the image, however large the box: the
+  // outline rows in the pen, the others pen, brush, pen.
   const int venstre = std::max(x1, 0), hojre = std::min(x2, FBillede->width());
   const int top = std::max(y1, 0), bund = std::min(y2, FBillede->height());
-  if (venstre < hojre && top < bund) Aendret(QRect(venstre, top, hojre - venstre, bund - top));
+  if (venstre >= hojre || top >= bund) return;
+  const QRgb pen = ColorToRGB(FPen.Color);
+  const QRgb fyld = ColorToRGB(FBrush.Color);
+  const bool medFyld = FBrush.Style != bsClear;
+  const int indreVenstre = std::max(x1 + 1, 0), indreHojre = std::min(x2 - 1, FBillede->width());
+  uchar* bits = FBillede->bits();
+  const qsizetype bpl = FBillede->bytesPerLine();
+  for (int y = top; y < bund; ++y) {
+    auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
+    if (y == y1 || y == y2 - 1) {
+      std::fill(linje + venstre, linje + hojre, pen);
+      continue;
+    }
+    if (medFyld && indreVenstre < indreHojre) std::fill(linje + indreVenstre, linje + indreHojre, fyld);
+    if (x1 >= 0) linje[x1] = pen;
+    if (x2 <= FBillede->width()) linje[x2 - 1] = pen;
+  }
+  Aendret(QRect(venstre, top, hojre - venstre, bund - top));
 }
 
 const TCanvas::EllipseMaske& TCanvas::Maske(int bredde, int hojde, bool medPen) {
@@ -177,8 +174,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const QRgb fyld = ColorToRGB(FBrush.Color);
   const int y0 = std::max(y1, 0), yslut = std::min(y2, FBillede->height());
   const int x0 = std::max(x1, 0), xslut = std::min(x2, FBillede->width());
+  uchar* bits = FBillede->bits();
+  const qsizetype bpl = FBillede->bytesPerLine();
   for (int y = y0; y < yslut; ++y) {
-    auto* linje = reinterpret_cast<QRgb*>(FBillede->scanLine(y));
+    auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
     const std::uint8_t* m = maske.punkter.data() + std::size_t(y - y1) * std::size_t(bredde);
     for (int x = x0; x < xslut; ++x) {
       const std::uint8_t v = m[x - x1];

@@ -15,9 +15,11 @@
 //    measured and drawn by a TTekstTegner, Qt's fonts unless one is given.
 // Shapes are drawn without antialiasing. Every write is clipped to the image,
 // and lines, boxes and text far outside it cost only their visible part.
-// The canvas remembers the bounding box of everything drawn since it was last
-// taken (TagAendret), so a control can show one rectangle per batch.
+// The canvas remembers what it drew since that was last taken (TagAendret),
+// in tiles of a side the owner chooses (a grid of cells sets its cell size),
+// so that a control shows only what changed.
 
+#include "platform/TAendretOmraade.h"
 #include "platform/TColor.h"
 #include "platform/TFont.h"
 #include "platform/TTekstTegner.h"
@@ -84,8 +86,10 @@ class TCanvas {
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor farve);
 
-  // The area drawn since the last call, empty when nothing was drawn.
-  QRect TagAendret();
+  // The area drawn since the last call as a few banded rectangles (see
+  // TAendretOmraade), none when nothing was drawn.
+  std::vector<QRect> TagAendret() { return FAendret.Tag(); }
+  void SetAendringsFlise(int side) { FAendret.SetFlise(side); }
   // Called when the first drawing after TagAendret happens.
   std::function<void()> OnAendring;
 
@@ -96,7 +100,6 @@ class TCanvas {
   };
 
   void Aendret(const QRect& r);
-  void FyldSpan(int y, int x1, int x2, QRgb farve);  // x1..x2-1, clipped
   void LinjeMedPen(int x0, int y0, int x1, int y1);
   const EllipseMaske& Maske(int bredde, int hojde, bool medPen);
 
@@ -106,6 +109,6 @@ class TCanvas {
   TFont FFont;
   const TTekstTegner* FTekstTegner = &QtTekstTegner();
   TPoint FPenPos;
-  QRect FAendret;
+  TAendretOmraade FAendret;
   std::map<std::tuple<int, int, bool>, EllipseMaske> FMasker;
 };

@@ -4,10 +4,17 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -29,6 +36,26 @@ bool MusKnap(Qt::MouseButton knap, TMouseButton& resultat) {
     case Qt::MiddleButton: resultat = mbMiddle; return true;
     default: return false;
   }
+}
+
+// A large backing image is written all over on every tick of a running
+// universe, a few lines here and a few there; on Linux it gets huge pages,
+// so that each line written does not cost a miss in the address cache.
+QImage NytBillede(QSize stoerrelse) {
+#ifdef __linux__
+  constexpr std::size_t Side = std::size_t(2) << 20;
+  const qsizetype linje = qsizetype(stoerrelse.width()) * 4;
+  const std::size_t bytes = std::size_t(linje) * std::size_t(stoerrelse.height());
+  if (bytes >= 4 * Side) {
+    const std::size_t afrundet = (bytes + Side - 1) / Side * Side;
+    if (void* data = std::aligned_alloc(Side, afrundet)) {
+      madvise(data, afrundet, MADV_HUGEPAGE);
+      return QImage(static_cast<uchar*>(data), stoerrelse.width(), stoerrelse.height(), linje, QImage::Format_RGB32,
+                    [](void* d) { std::free(d); }, data);
+    }
+  }
+#endif
+  return QImage(stoerrelse, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -155,7 +182,7 @@ void TCustomControl::JusterBoern(QWidget* forael, TRect R) {
 void TCustomControl::FoelgStoerrelse() {
   const QSize stoerrelse(std::max(width(), 1), std::max(height(), 1));
   if (FBillede.size() == stoerrelse) return;
-  QImage nyt(stoerrelse, QImage::Format_RGB32);
+  QImage nyt = NytBillede(stoerrelse);
   nyt.fill(ColorToRGB(FColor));
   {
     QPainter p(&nyt);
@@ -182,16 +209,63 @@ void TCustomControl::Repaint() {
 
 void TCustomControl::VisAendringer() {
   FVisningVenter = false;
-  const QRect aendret = FCanvas.TagAendret();
-  if (!aendret.isEmpty()) update(aendret);
+  const std::vector<QRect> aendret = FCanvas.TagAendret();
+  if (aendret.empty()) return;
+  // Already in Qt's banded form: no region arithmetic on the way.
+  QRegion omraade;
+  omraade.setRects(aendret.data(), int(aendret.size()));
+  update(omraade);
 }
 
 void TCustomControl::paintEvent(QPaintEvent* event) {
   if (FSkalMales || FBillede.size() != size()) Repaint();
-  // Whatever was drawn up to now is on its way to the screen with this paint.
-  FCanvas.TagAendret();
+  // A paint of the whole control shows whatever was drawn up to now; after
+  // a smaller one, what was drawn elsewhere still waits for its turn.
+  if ((QRegion(rect()) - event->region()).isEmpty()) FCanvas.TagAendret();
   QPainter p(this);
-  p.drawImage(event->rect(), FBillede, event->rect());
+  if (KopierDirekte(p, event->region())) return;
+  for (const QRect& r : event->region()) p.drawImage(r.topLeft(), FBillede, r);
+}
+
+// Qt paints a widget into its window's backing store. Where that is an image
+// of our pixel format at a whole-pixel offset, the rectangles to paint are
+// copied into it line by line, as Qt's own blit would, without the clipped
+// fill that a painter does for each rectangle of a complex region.
+bool TCustomControl::KopierDirekte(QPainter& p, const QRegion& omraade) {
+  QPaintDevice* enhed = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!enhed || enhed->devType() != QInternal::Image) return false;
+  auto* maal = static_cast<QImage*>(enhed);
+  const QImage::Format format = maal->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+      format != QImage::Format_ARGB32)
+    return false;
+  // A shared image would be copied by the first write, which then went nowhere.
+  if (!maal->isDetached()) return false;
+  const QTransform& t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || p.opacity() < 1.0) return false;
+  const int dx = int(t.dx()), dy = int(t.dy());
+  if (dx != t.dx() || dy != t.dy()) return false;
+  uchar* maalBits = maal->bits();
+  const qsizetype maalLinje = maal->bytesPerLine(), kildeLinje = FBillede.bytesPerLine();
+  const uchar* kildeBits = FBillede.constBits();
+  // A band's rectangles share their lines: the lines are copied one after
+  // another, each across all rectangles of the band, so that the image is
+  // walked forwards.
+  const auto foerste = omraade.begin(), slut = omraade.end();
+  for (auto baand = foerste; baand != slut;) {
+    auto baandSlut = baand;
+    while (baandSlut != slut && baandSlut->top() == baand->top()) ++baandSlut;
+    const QRect linjer = (QRect(0, baand->top(), 1, baand->height()) & FBillede.rect()).translated(0, dy) & maal->rect();
+    for (int y = linjer.top(); y <= linjer.bottom(); ++y)
+      for (auto r = baand; r != baandSlut; ++r) {
+        const int fra = std::max({r->left(), 0, -dx}), til = std::min({r->right() + 1, FBillede.width(), maal->width() - dx});
+        if (fra >= til) continue;
+        std::memcpy(maalBits + y * maalLinje + (fra + dx) * 4, kildeBits + (y - dy) * kildeLinje + fra * 4,
+                    std::size_t(til - fra) * 4);
+      }
+    baand = baandSlut;
+  }
+  return true;
 }
 
 void TCustomControl::resizeEvent(QResizeEvent* event) {

@@ -23,6 +23,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 enum TCursor : std::uint8_t { crDefault, crHandPoint, crArrow, crCross };
 
 class TCustomControl : public QWidget {
@@ -104,6 +106,7 @@ class TCustomControl : public QWidget {
  private:
   void FoelgStoerrelse();
   void VisAendringer();
+  bool KopierDirekte(QPainter& p, const QRegion& omraade);
   // Geometry set by the parent's alignment: no realignment of the parent.
   void Placer(const QRect& r);
   void RealignForaelder();

@@ -30,6 +30,9 @@ void TGrundElement::initFelter() {
   const int hojde = foraelder ? foraelder->height() - 62 : height();
   SetBounds(0, 32, bredde, hojde);
   FGitter.initFelter(width() / FFeltDim, height() / FFeltDim);
+  // The cells tile the control from its corner: the window is told of
+  // changed cells, one tile each.
+  Canvas().SetAendringsFlise(FFeltDim);
 }
 
 void TGrundElement::Paint() {
@@ -79,7 +82,17 @@ bool TGrundElement::generationGo() {
 }
 
 void TGrundElement::opdaterFelter() {
-  FGitter.opdaterFelter([this](int i, int j) { paintFelt(i, j); });
+  // The commit runs column by column; the changed cells are drawn row by
+  // row, so that neighbouring cells share the lines of the image they
+  // write. Cells do not overlap: the order changes no pixel.
+  FAendrede.clear();
+  FGitter.opdaterFelter([this](int i, int j) { FAendrede.push_back(FeltNr{i, j}); });
+  FRaekkeStart.assign(std::size_t(FGitter.AntalLodret()) + 2, 0);
+  for (const FeltNr& felt : FAendrede) ++FRaekkeStart[std::size_t(felt.j) + 1];
+  for (std::size_t j = 1; j < FRaekkeStart.size(); ++j) FRaekkeStart[j] += FRaekkeStart[j - 1];
+  FRaekkevis.resize(FAendrede.size());
+  for (const FeltNr& felt : FAendrede) FRaekkevis[FRaekkeStart[std::size_t(felt.j)]++] = felt;
+  for (const FeltNr& felt : FRaekkevis) paintFelt(felt.i, felt.j);
 }
 
 void TGrundElement::ElementMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {

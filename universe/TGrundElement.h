@@ -12,6 +12,7 @@
 #include "universe/TGitter.h"
 
 #include <functional>
+#include <vector>
 
 // The cell the pointer moved over.
 using TFeltInfoEvent = std::function<void(int i, int j)>;
@@ -128,4 +129,7 @@ class TGrundElement : public TCustomControl {
   TColor FFeltfarve = clBlack;
   TColor FStregfarve = clGray;
   TColor FAktivfarve = clMoneyGreen;
+  // The cells of the last commit, as committed and row by row.
+  std::vector<FeltNr> FAendrede, FRaekkevis;
+  std::vector<std::size_t> FRaekkeStart;
 };

@@ -230,16 +230,22 @@ TEST_F(CanvasTest, LinesAndRectanglesFarLargerThanTheImageCostOnlyTheirVisiblePa
                    }));
 }
 
-TEST_F(CanvasTest, RemembersTheBoundingBoxOfWhatWasDrawn) {
+TEST_F(CanvasTest, RemembersWhatWasDrawnInItsTiles) {
   int varsler = 0;
   can.OnAendring = [&varsler] { ++varsler; };
+  can.SetAendringsFlise(1);
   can.FillRect(TRect{1, 1, 3, 3});
   can.Rectangle(5, 4, 8, 7);
   EXPECT_EQ(varsler, 1) << "one notice per batch";
-  EXPECT_EQ(can.TagAendret(), QRect(QPoint(1, 1), QPoint(7, 6)));
-  EXPECT_TRUE(can.TagAendret().isEmpty());
+  EXPECT_EQ(can.TagAendret(), (std::vector<QRect>{QRect(1, 1, 2, 2), QRect(5, 4, 3, 3)}));
+  EXPECT_TRUE(can.TagAendret().empty());
   can.SetPixel(0, 0, clRed);
   EXPECT_EQ(varsler, 2);
+  // Tiles of 4: the pixel's tile, cut to the image.
+  can.SetAendringsFlise(4);
+  EXPECT_EQ(can.TagAendret(), std::vector<QRect>{QRect(0, 0, 10, 8)}) << "a new tile side keeps the pixel: all of it";
+  can.SetPixel(9, 7, clRed);
+  EXPECT_EQ(can.TagAendret(), std::vector<QRect>{QRect(8, 4, 2, 4)});
 }
 
 TEST(TColorTest, NamedColoursReadAndWriteByName) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <random>
 #include <vector>
 
 namespace {
@@ -110,15 +112,48 @@ TEST_F(GrundElementTest, AWindowSmallerThanOneCellGivesAnEmptyGrid) {
   EXPECT_FALSE(univers->generationGo());
 }
 
-TEST_F(GrundElementTest, ChangesReachTheScreenAsOneRectanglePerBatch) {
+TEST_F(GrundElementTest, TheWindowIsToldOfTheChangedCellsNotTheirBoundingBox) {
   hovedvindue.show();
   univers->Repaint();
   QCoreApplication::processEvents();
   univers->saetFelt(1, 1, true);
-  univers->saetFelt(10, 5, true);
+  univers->saetFelt(40, 5, true);
   // Drawn into the backing image at once, shown at the next turn of the loop.
   EXPECT_EQ(Billede().pixel(8, 8), Pengegroen);
-  EXPECT_EQ(univers->Canvas().TagAendret(), QRect(QPoint(0, 0), QPoint(159, 79)));
+  EXPECT_EQ(univers->Canvas().TagAendret(), (std::vector<QRect>{QRect(0, 0, 16, 16), QRect(624, 64, 16, 16)}));
+  // Cells of 24 pixels are tiles of 24.
+  univers->setFeltDim(2);
+  univers->Canvas().TagAendret();
+  univers->saetFelt(3, 2, true);
+  EXPECT_EQ(univers->Canvas().TagAendret(), std::vector<QRect>{QRect(48, 24, 24, 24)});
+}
+
+// The first cell whose pixels on the screen differ from the backing image,
+// or an empty text.
+QString ForskelligCelle(const QImage& skaerm, const QImage& billede, int d = 16) {
+  for (int y = 0; y < billede.height(); ++y)
+    for (int x = 0; x < billede.width(); ++x)
+      if ((skaerm.pixel(x, y) | 0xFF000000u) != (billede.pixel(x, y) | 0xFF000000u))
+        return QStringLiteral("cell %1,%2 at pixel %3,%4").arg(x / d + 1).arg(y / d + 1).arg(x).arg(y);
+  return QString();
+}
+
+TEST_F(GrundElementTest, TheWindowShowsExactlyTheBackingImageAfterEveryGeneration) {
+  hovedvindue.show();
+  QCoreApplication::processEvents();
+  std::mt19937 tilfaeldig(5);
+  for (int i = 1; i <= 45; ++i)
+    for (int j = 1; j <= 31; ++j)
+      if (tilfaeldig() % 10 < 3) univers->saetFelt(i, j, true);
+  for (int n = 1; n <= 50; ++n) {
+    univers->generationGo();
+    // The changes reach the window through a queued call and a posted paint.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QImage skaerm =
+        hovedvindue.screen()->grabWindow(hovedvindue.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ForskelligCelle(skaerm.copy(univers->geometry()), Billede()), QString()) << "generation " << n;
+  }
 }
 
 const QRgb Roed = qRgb(255, 0, 0);

@@ -1,0 +1,98 @@
+#include "platform/TAendretOmraade.h"
+
+#include <algorithm>
+#include <cstring>
+
+void TAendretOmraade::SetStoerrelse(QSize stoerrelse) {
+  FStoerrelse = stoerrelse;
+  Nulstil();
+}
+
+void TAendretOmraade::SetFlise(int side) {
+  side = std::max(side, 1);
+  if (side == FFlise) return;
+  const bool afventer = !Tom();
+  FFlise = side;
+  Nulstil();
+  // What was marked in the old tiles is not lost: all of it counts as marked.
+  if (afventer) Marker(QRect(QPoint(0, 0), FStoerrelse));
+}
+
+void TAendretOmraade::Nulstil() {
+  FKolonner = (std::max(FStoerrelse.width(), 0) + FFlise - 1) / FFlise;
+  FRaekker = (std::max(FStoerrelse.height(), 0) + FFlise - 1) / FFlise;
+  FMaerket.assign(std::size_t(FKolonner) * std::size_t(FRaekker), 0);
+  FFra = 1;
+  FTil = 0;
+}
+
+void TAendretOmraade::Marker(const QRect& r) {
+  const QRect klippet = r & QRect(QPoint(0, 0), FStoerrelse);
+  if (klippet.isEmpty()) return;
+  const int k0 = klippet.left() / FFlise, k1 = klippet.right() / FFlise;
+  const int r0 = klippet.top() / FFlise, r1 = klippet.bottom() / FFlise;
+  for (int raekke = r0; raekke <= r1; ++raekke)
+    std::memset(&FMaerket[std::size_t(raekke) * std::size_t(FKolonner) + std::size_t(k0)], 1, std::size_t(k1 - k0 + 1));
+  if (Tom()) {
+    FFra = r0;
+    FTil = r1;
+  } else {
+    FFra = std::min(FFra, r0);
+    FTil = std::max(FTil, r1);
+  }
+}
+
+std::vector<QRect> TAendretOmraade::Tag() {
+  if (Tom()) return {};
+  int gab = GabAreal / (FFlise * FFlise);
+  int hojde = 1;
+  std::vector<QRect> rektangler = Rektangler(gab, hojde);
+  while (int(rektangler.size()) > MaksRektangler) {
+    if (gab < FKolonner) gab = gab * 2 + 1;
+    else hojde *= 2;
+    rektangler = Rektangler(gab, hojde);
+  }
+  std::fill(FMaerket.begin() + std::ptrdiff_t(FFra) * FKolonner, FMaerket.begin() + std::ptrdiff_t(FTil + 1) * FKolonner, 0);
+  FFra = 1;
+  FTil = 0;
+  return rektangler;
+}
+
+void TAendretOmraade::Loeb(int raekke, int hojde, int gab, std::vector<std::pair<int, int>>& loeb) const {
+  loeb.clear();
+  const std::uint8_t* foerste = &FMaerket[std::size_t(raekke) * std::size_t(FKolonner)];
+  const auto maerket = [&](int k) {
+    for (int n = 0; n < hojde; ++n)
+      if (foerste[std::size_t(n) * std::size_t(FKolonner) + std::size_t(k)]) return true;
+    return false;
+  };
+  for (int k = 0; k < FKolonner;) {
+    if (!maerket(k)) {
+      ++k;
+      continue;
+    }
+    const int start = k;
+    while (k < FKolonner && maerket(k)) ++k;
+    if (!loeb.empty() && start - loeb.back().second <= gab) loeb.back().second = k;
+    else loeb.emplace_back(start, k);
+  }
+}
+
+std::vector<QRect> TAendretOmraade::Rektangler(int gab, int hojde) const {
+  std::vector<QRect> ud;
+  std::vector<std::pair<int, int>> loeb, forrige;
+  for (int raekke = FFra; raekke <= FTil; raekke += hojde) {
+    const int h = std::min(hojde, FTil + 1 - raekke);
+    Loeb(raekke, h, gab, loeb);
+    const int top = raekke * FFlise, bund = std::min((raekke + h) * FFlise, FStoerrelse.height());
+    if (!loeb.empty() && loeb == forrige) {
+      // The band above has the same runs: its rectangles grow down.
+      for (std::size_t n = ud.size() - loeb.size(); n < ud.size(); ++n) ud[n].setBottom(bund - 1);
+      continue;
+    }
+    for (const auto& [fra, til] : loeb)
+      ud.emplace_back(QPoint(fra * FFlise, top), QPoint(std::min(til * FFlise, FStoerrelse.width()) - 1, bund - 1));
+    std::swap(loeb, forrige);
+  }
+  return ud;
+}

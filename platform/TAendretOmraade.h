@@ -1,0 +1,51 @@
+#pragma once
+// The part of an image drawn since it was last taken, kept as square tiles
+// and handed over as a few rectangles. Every pixel drawn lies in a rectangle
+// handed over; some pixels that were not drawn may too, for two reasons:
+// a tile counts whole, and two runs of tiles in a band are joined when the
+// gap between them is small (GabAreal pixels or less).
+// The rectangles come in bands from the top, each band left to right, all
+// rectangles of a band of one height and not touching (Qt's banded region
+// form); tile rows with the same runs share a band. When the runs would
+// still be more than MaksRektangler, gaps are joined more widely, and then
+// tile rows two, four, ... at a time, until they are not: the X server's
+// work per rectangle grows with the number of rectangles in the region.
+
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+class TAendretOmraade {
+ public:
+  // Chosen with bench_tik: each rectangle costs the program and the X server
+  // together about what copying a thousand pixels does.
+  static constexpr int GabAreal = 1024;
+  static constexpr int MaksRektangler = 2000;
+
+  // A new image size forgets what was marked; a new tile side marks the
+  // whole image if anything was.
+  void SetStoerrelse(QSize stoerrelse);
+  void SetFlise(int side);
+  int Flise() const { return FFlise; }
+  QSize Stoerrelse() const { return FStoerrelse; }
+
+  // Marks the pixels of r that lie in the image.
+  void Marker(const QRect& r);
+  bool Tom() const { return FFra > FTil; }
+  // The marked area as rectangles, and nothing marked afterwards.
+  std::vector<QRect> Tag();
+
+ private:
+  void Nulstil();
+  // The runs of band rows [raekke, raekke + hojde), gaps of at most gab tiles joined.
+  void Loeb(int raekke, int hojde, int gab, std::vector<std::pair<int, int>>& loeb) const;
+  std::vector<QRect> Rektangler(int gab, int hojde) const;
+
+  QSize FStoerrelse;
+  int FFlise = 16;
+  int FKolonner = 0;
+  int FRaekker = 0;
+  std::vector<std::uint8_t> FMaerket;  // one byte per tile, row by row
+  int FFra = 1, FTil = 0;              // the tile rows that hold marks
+};
