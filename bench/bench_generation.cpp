@@ -73,8 +73,8 @@ void BM_ReferenceSkridt(benchmark::State& state) {
 
 // One tick of an automatic run on 240 x 131 cells of 16 pixels: the step,
 // the commit and the drawing of the changed cells into the backing image,
-// and the hand-over of one changed rectangle to the window. Every iteration
-// is the next generation of the same 30 % fill.
+// and the hand-over of the changed cells' rectangles to the window. Every
+// iteration is the next generation of the same 30 % fill.
 void BM_HeltTik(benchmark::State& state) {
   QWidget hovedvindue;
   hovedvindue.resize(240 * 16, 131 * 16 + 62);

@@ -1,0 +1,191 @@
+// The tick as the user pays for it: the real program in a real X window on a
+// virtual 3840 x 2160 display, the window sized to a universe of the given
+// cells of 16 pixels, a 30 % random fill loaded from a setup file through the
+// lower "Hent" button's dialog, the speed at position 0 (250 ms, from the
+// options file), "Start"; then the CPU time of the program and of the X
+// server over a number of ticks, divided by them.
+//
+//   bench_tik [runs [ticks]]     defaults: 3 runs of 80 ticks per size
+
+#include "bench/VirtuelSkaerm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Dim = 16;
+constexpr int Periode = 250;  // ms, speed position 0
+constexpr unsigned long Pengegroen = 0xC0DCC0;
+
+struct TMaaling {
+  double program = -1;  // ms per tick
+  double xserver = -1;
+};
+
+// The 30 % fill as a setup file; returns the living cells.
+std::vector<std::pair<int, int>> SkrivFyld(const QString& sti, int vandret, int lodret) {
+  std::mt19937 tilfaeldig(42);
+  std::vector<std::pair<int, int>> celler;
+  QByteArray tekst = QByteArray::number(vandret) + "\r\n" + QByteArray::number(lodret) + "\r\n";
+  for (int i = 1; i <= vandret; ++i)
+    for (int j = 1; j <= lodret; ++j)
+      if (tilfaeldig() % 10 < 3) {
+        celler.emplace_back(i, j);
+        tekst += QByteArray::number(i) + ',' + QByteArray::number(j) + "\r\n";
+      }
+  QFile fil(sti);
+  if (fil.open(QIODevice::WriteOnly)) fil.write(tekst);
+  return celler;
+}
+
+bool VentPaa(const std::function<bool()>& betingelse, int ms) {
+  QElapsedTimer ur;
+  ur.start();
+  while (!betingelse()) {
+    if (ur.elapsed() > ms) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+void Klik(const TVirtuelSkaerm& skaerm, int x, int y) {
+  skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x),
+                                          QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString FindVindue(const TVirtuelSkaerm& skaerm, const QString& titel) {
+  return skaerm
+      .Koer(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titel})
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+      .value(0);
+}
+
+TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandret, int lodret, int tik) {
+  QTemporaryDir hjem;
+  QDir(hjem.path()).mkpath(QStringLiteral("Documents"));
+  QDir(hjem.path()).mkpath(QStringLiteral("runtime"));
+  QFile::setPermissions(hjem.filePath(QStringLiteral("runtime")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  {
+    // Cells of 16, squares, outlines, black on money green, speed position 0.
+    QFile optioner(hjem.filePath(QStringLiteral("Documents/Celvaria.txt")));
+    if (optioner.open(QIODevice::WriteOnly)) optioner.write("0\r\n0\r\n0\r\n0\r\n17\r\n0\r\n");
+  }
+  const QString fyld = hjem.filePath(QStringLiteral("fyld.clv"));
+  const auto celler = SkrivFyld(fyld, vandret, lodret);
+
+  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+  miljoe.insert(QStringLiteral("DISPLAY"), skaerm.Navn());
+  miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  miljoe.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+  miljoe.insert(QStringLiteral("HOME"), hjem.path());
+  miljoe.insert(QStringLiteral("XDG_CONFIG_HOME"), hjem.filePath(QStringLiteral(".config")));
+  miljoe.insert(QStringLiteral("XDG_RUNTIME_DIR"), hjem.filePath(QStringLiteral("runtime")));
+  QProcess celvaria;
+  celvaria.setProcessEnvironment(miljoe);
+  celvaria.start(program, {});
+  TMaaling maaling;
+  const auto slut = [&] {
+    celvaria.kill();
+    celvaria.waitForFinished();
+    return maaling;
+  };
+  const QString vindue = FindVindue(skaerm, QStringLiteral("Celvaria$"));
+  if (vindue.isEmpty()) return slut();
+
+  // Without a window manager the window takes the size and place asked for,
+  // and its client area starts at the screen's corner.
+  const int bredde = vandret * Dim, hojde = lodret * Dim + 62;
+  skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), vindue, QStringLiteral("0"), QStringLiteral("0")});
+  skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), vindue, QString::number(bredde), QString::number(hojde)});
+  const bool sized = VentPaa(
+      [&] {
+        const QString info = skaerm.Koer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), vindue});
+        return info.contains(QStringLiteral("Width: %1\n").arg(bredde)) && info.contains(QStringLiteral("Height: %1\n").arg(hojde));
+      },
+      10000);
+  if (!sized) {
+    std::fprintf(stderr, "the window did not take the size %d x %d\n", bredde, hojde);
+    return slut();
+  }
+  QThread::msleep(300);
+
+  Klik(skaerm, 105, hojde - 16);  // the lower bar's "Hent"
+  const QString dialog = FindVindue(skaerm, QStringLiteral("^Åbn$"));
+  if (dialog.isEmpty()) return slut();
+  skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+  skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), fyld});
+  skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  const auto vises = [&](std::pair<int, int> celle) {
+    return skaerm.Pixel((celle.first - 1) * Dim + Dim / 2, 32 + (celle.second - 1) * Dim + Dim / 2) == Pengegroen;
+  };
+  if (!VentPaa([&] { return vises(celler.front()) && vises(celler.back()); }, 20000)) {
+    std::fprintf(stderr, "the fill did not show\n");
+    return slut();
+  }
+  QThread::msleep(500);
+
+  const qint64 pid = celvaria.processId();
+  const double program0 = TVirtuelSkaerm::CpuNs(pid), x0 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
+  Klik(skaerm, 331, hojde - 16);  // "Start": the first tick at once, then one every period
+  QElapsedTimer ur;
+  ur.start();
+  const qint64 til = qint64(tik - 1) * Periode + Periode / 2;
+  while (ur.elapsed() < til) QThread::msleep(std::max<qint64>(1, std::min<qint64>(50, til - ur.elapsed())));
+  const double program1 = TVirtuelSkaerm::CpuNs(pid), x1 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
+  maaling.program = (program1 - program0) / 1e6 / tik;
+  maaling.xserver = (x1 - x0) / 1e6 / tik;
+  return slut();
+}
+
+double Median(std::vector<double> tal) {
+  std::sort(tal.begin(), tal.end());
+  return tal.empty() ? -1 : tal[tal.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int runder = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+  const int tik = argc > 2 ? std::max(2, atoi(argv[2])) : 80;
+  const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../app/celvaria"));
+  TVirtuelSkaerm skaerm(3840, 2160);
+  if (!skaerm.Klar()) {
+    std::fprintf(stderr, "no virtual display\n");
+    return 1;
+  }
+  std::printf("CPU time per tick in a real X window (Xvfb 3840 x 2160), %d ticks of %d ms from a 30 %% random fill,\n"
+              "median of %d runs\n",
+              tik, Periode, runder);
+  int fejl = 0;
+  for (const auto& [vandret, lodret] : {std::pair{240, 131}, std::pair{120, 58}}) {
+    std::vector<double> programTid, xTid;
+    for (int r = 0; r < runder; ++r) {
+      const TMaaling m = KoerEn(skaerm, program, vandret, lodret, tik);
+      if (m.program < 0) {
+        ++fejl;
+        continue;
+      }
+      programTid.push_back(m.program);
+      xTid.push_back(m.xserver);
+    }
+    std::printf("  %3d x %3d cells (%4d x %4d)   program %6.2f ms   X server %6.2f ms\n", vandret, lodret,
+                vandret * Dim, lodret * Dim + 62, Median(programTid), Median(xTid));
+    std::fflush(stdout);
+  }
+  return fejl ? 1 : 0;
+}
