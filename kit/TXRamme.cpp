@@ -21,9 +21,8 @@ TRect Formindsket(const TRect& r, long long n) {
 // its count; the others are skipped, however many there are.
 std::vector<std::pair<long long, long long>> SynligeRinge(const TCanvas& Can, const TRect& r, long long N) {
   std::vector<std::pair<long long, long long>> omraader;
-  const QImage* billede = Can.Billede();
-  if (!billede || N <= 0) return omraader;
-  const long long w = billede->width(), h = billede->height();
+  if (!Can.Billede() || N <= 0) return omraader;
+  const long long w = Can.Flade().width(), h = Can.Flade().height();
   const auto tilfoej = [&](long long fra, long long til) {
     fra = std::max(fra, 0LL);
     til = std::min(til, N);

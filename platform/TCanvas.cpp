@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,23 +13,81 @@ TCanvas::TCanvas(QImage* billede) { SetBillede(billede); }
 
 void TCanvas::SetBillede(QImage* billede) {
   FBillede = billede;
+  const qreal skala = billede ? billede->devicePixelRatio() : 1;
+  if (skala != FSkala) FMasker.clear();
+  FSkala = skala;
   FAendret.SetStoerrelse(billede ? billede->size() : QSize());
+  FAendret.SetFlise(int(std::max<std::int64_t>(TilEnhed(FAendringsFlise), 1)));
 }
 
-void TCanvas::Aendret(const QRect& r) {
-  if (!FBillede) return;
-  if (FBillede->size() != FAendret.Stoerrelse()) FAendret.SetStoerrelse(FBillede->size());
-  const QRect klippet = r & FBillede->rect();
-  if (klippet.isEmpty()) return;
+bool TCanvas::Klar() {
+  if (!FBillede) return false;
+  if (FBillede->size() != FAendret.Stoerrelse() || FBillede->devicePixelRatio() != FSkala) SetBillede(FBillede);
+  return true;
+}
+
+void TCanvas::SetAendringsFlise(int side) {
+  FAendringsFlise = std::max(side, 1);
+  FAendret.SetFlise(int(std::max<std::int64_t>(TilEnhed(FAendringsFlise), 1)));
+}
+
+QSize TCanvas::Flade() const {
+  if (!FBillede) return {};
+  return QSize(FraEnhed(FBillede->width() - 1) + 1, FraEnhed(FBillede->height() - 1) + 1);
+}
+
+std::int64_t TCanvas::TilEnhed(std::int64_t x) const { return EnhedsKant(x, FSkala); }
+
+int TCanvas::FraEnhed(std::int64_t d) const {
+  if (FSkala == 1) return int(std::clamp<std::int64_t>(d, INT_MIN, INT_MAX));
+  // The last x whose block starts at or before d.
+  auto x = std::int64_t(std::ceil((double(d) + 0.5) / FSkala)) - 1;
+  while (TilEnhed(x + 1) <= d) ++x;
+  while (TilEnhed(x) > d) --x;
+  return int(std::clamp<std::int64_t>(x, INT_MIN, INT_MAX));
+}
+
+QPointF TCanvas::Midte(int x, int y) const {
+  return QPointF(double(TilEnhed(x) + TilEnhed(std::int64_t(x) + 1)) / 2, double(TilEnhed(y) + TilEnhed(std::int64_t(y) + 1)) / 2);
+}
+
+QImage TCanvas::Enheder() {
+  return QImage(FBillede->bits(), FBillede->width(), FBillede->height(), FBillede->bytesPerLine(), FBillede->format());
+}
+
+void TCanvas::Aendret(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  x1 = std::max<std::int64_t>(x1, 0);
+  y1 = std::max<std::int64_t>(y1, 0);
+  x2 = std::min<std::int64_t>(x2, FBillede->width());
+  y2 = std::min<std::int64_t>(y2, FBillede->height());
+  if (x1 >= x2 || y1 >= y2) return;
   const bool foerste = FAendret.Tom();
-  FAendret.Marker(klippet);
+  FAendret.Marker(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)));
   if (foerste && OnAendring) OnAendring();
+}
+
+void TCanvas::AendretLogisk(const QRect& r) {
+  if (r.isEmpty()) return;
+  Aendret(TilEnhed(r.left()), TilEnhed(r.top()), TilEnhed(std::int64_t(r.right()) + 1), TilEnhed(std::int64_t(r.bottom()) + 1));
+}
+
+void TCanvas::Fyld(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb farve) {
+  const int venstre = int(std::max<std::int64_t>(x1, 0)), hojre = int(std::min<std::int64_t>(x2, FBillede->width()));
+  const int top = int(std::max<std::int64_t>(y1, 0)), bund = int(std::min<std::int64_t>(y2, FBillede->height()));
+  if (venstre >= hojre || top >= bund) return;
+  uchar* bits = FBillede->bits();
+  const qsizetype bpl = FBillede->bytesPerLine();
+  for (int y = top; y < bund; ++y) {
+    auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
+    std::fill(linje + venstre, linje + hojre, farve);
+  }
+  Aendret(venstre, top, hojre, bund);
 }
 
 void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
 
 void TCanvas::LineTo(int x, int y) {
-  if (FBillede && FPen.Style != psClear) LinjeMedPen(FPenPos.X, FPenPos.Y, x, y);
+  if (Klar() && FPen.Style != psClear) LinjeMedPen(FPenPos.X, FPenPos.Y, x, y);
   FPenPos = {x, y};
 }
 
@@ -40,11 +99,18 @@ void TCanvas::LinjeMedPen(int x0, int y0, int x1, int y1) {
     p.setPen(QPen(QColor::fromRgb(farve), FPen.Width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(x0, y0, x1, y1);
     const int w = FPen.Width;
-    Aendret(QRect(QPoint(std::min(x0, x1) - w, std::min(y0, y1) - w),
-                  QPoint(std::max(x0, x1) + w, std::max(y0, y1) + w)));
+    AendretLogisk(QRect(QPoint(std::min(x0, x1) - w, std::min(y0, y1) - w),
+                        QPoint(std::max(x0, x1) + w, std::max(y0, y1) + w)));
     return;
   }
   if (x0 == x1 && y0 == y1) return;
+  if (FSkala != 1 && (x0 == x1 || y0 == y1)) {
+    // Straight across or down: the blocks of its pixels, the end excluded.
+    const std::int64_t fraX = x1 < x0 ? std::int64_t(x1) + 1 : x0, tilX = x1 < x0 ? std::int64_t(x0) + 1 : std::max(x1, x0 + 1);
+    const std::int64_t fraY = y1 < y0 ? std::int64_t(y1) + 1 : y0, tilY = y1 < y0 ? std::int64_t(y0) + 1 : std::max(y1, y0 + 1);
+    FyldLogisk(fraX, fraY, tilX, tilY, farve);
+    return;
+  }
   // The pixels of the classic line algorithm in closed form: step m along
   // the major axis lies floor((2 * minor * m + major) / (2 * major)) steps
   // along the minor one. Only the steps inside the image are visited, so a
@@ -53,6 +119,25 @@ void TCanvas::LinjeMedPen(int x0, int y0, int x1, int y1) {
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   const bool vandret = dx >= dy;
   const std::int64_t stor = vandret ? dx : dy, lille = vandret ? dy : dx;
+  __extension__ using Heltal128 = __int128;
+  const auto tvaers = [&](std::int64_t m) {
+    return std::int64_t((Heltal128(2) * lille * m + stor) / (Heltal128(2) * stor));
+  };
+  if (FSkala != 1) {
+    // Slanted, at the device resolution: from the middle of its first pixel
+    // to the middle of its last, one logical pixel wide.
+    const std::int64_t sidst = stor - 1;
+    const std::int64_t xs = vandret ? std::int64_t(x0) + sx * sidst : std::int64_t(x0) + sx * tvaers(sidst);
+    const std::int64_t ys = vandret ? std::int64_t(y0) + sy * tvaers(sidst) : std::int64_t(y0) + sy * sidst;
+    const QPointF a = Midte(x0, y0), b = Midte(int(xs), int(ys));
+    QImage enheder = Enheder();
+    QPainter p(&enheder);
+    p.setPen(QPen(QColor::fromRgb(farve), FSkala, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(a, b);
+    Aendret(std::int64_t(std::min(a.x(), b.x()) - FSkala), std::int64_t(std::min(a.y(), b.y()) - FSkala),
+            std::int64_t(std::max(a.x(), b.x()) + FSkala) + 1, std::int64_t(std::max(a.y(), b.y()) + FSkala) + 1);
+    return;
+  }
   const int start = vandret ? x0 : y0, retning = vandret ? sx : sy;
   const int graense = vandret ? FBillede->width() : FBillede->height();
   // Steps m in [0, stor) whose major coordinate start + retning * m is in [0, graense).
@@ -62,35 +147,23 @@ void TCanvas::LinjeMedPen(int x0, int y0, int x1, int y1) {
   til = std::min(til, stor);
   QRect tegnet;
   for (std::int64_t m = fra; m < til; ++m) {
-    __extension__ using Heltal128 = __int128;
-    const auto tvaers = std::int64_t((Heltal128(2) * lille * m + stor) / (Heltal128(2) * stor));
     const std::int64_t langs = std::int64_t(start) + retning * m;
-    const std::int64_t x = vandret ? langs : std::int64_t(x0) + sx * tvaers;
-    const std::int64_t y = vandret ? std::int64_t(y0) + sy * tvaers : langs;
+    const std::int64_t x = vandret ? langs : std::int64_t(x0) + sx * tvaers(m);
+    const std::int64_t y = vandret ? std::int64_t(y0) + sy * tvaers(m) : langs;
     if (x < 0 || x >= FBillede->width() || y < 0 || y >= FBillede->height()) continue;
     reinterpret_cast<QRgb*>(FBillede->scanLine(int(y)))[x] = farve;
     tegnet |= QRect(int(x), int(y), 1, 1);
   }
-  Aendret(tegnet);
+  if (!tegnet.isEmpty()) Aendret(tegnet.left(), tegnet.top(), tegnet.right() + 1, tegnet.bottom() + 1);
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  if (!FBillede || r.Right <= r.Left || r.Bottom <= r.Top) return;
-  const QRgb farve = ColorToRGB(FBrush.Color);
-  const int top = std::max(r.Top, 0), bund = std::min(r.Bottom, FBillede->height());
-  const int venstre = std::max(r.Left, 0), hojre = std::min(r.Right, FBillede->width());
-  if (top >= bund || venstre >= hojre) return;
-  uchar* bits = FBillede->bits();
-  const qsizetype bpl = FBillede->bytesPerLine();
-  for (int y = top; y < bund; ++y) {
-    auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
-    std::fill(linje + venstre, linje + hojre, farve);
-  }
-  Aendret(QRect(venstre, top, hojre - venstre, bund - top));
+  if (!Klar() || r.Right <= r.Left || r.Bottom <= r.Top) return;
+  FyldLogisk(r.Left, r.Top, r.Right, r.Bottom, ColorToRGB(FBrush.Color));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (!FBillede) return;
+  if (!Klar()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
@@ -105,111 +178,37 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (FBrush.Style == bsClear) p.setBrush(Qt::NoBrush);
     else p.setBrush(ColorToQColor(FBrush.Color));
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    Aendret(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-FPen.Width, -FPen.Width, FPen.Width, FPen.Width));
+    AendretLogisk(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-FPen.Width, -FPen.Width, FPen.Width, FPen.Width));
     return;
   }
-  // One pass over the rows inside the image, however large the box: the
-  // outline rows in the pen, the others pen, brush, pen.
-  const int venstre = std::max(x1, 0), hojre = std::min(x2, FBillede->width());
-  const int top = std::max(y1, 0), bund = std::min(y2, FBillede->height());
+  // One pass over the device rows inside the image, however large the box:
+  // the outline's rows in the pen, the others pen, brush, pen. The outline
+  // is the box's first and last logical pixel each way.
+  const std::int64_t X1 = TilEnhed(x1), X1i = TilEnhed(std::int64_t(x1) + 1);
+  const std::int64_t X2i = TilEnhed(std::int64_t(x2) - 1), X2 = TilEnhed(x2);
+  const std::int64_t Y1 = TilEnhed(y1), Y1i = TilEnhed(std::int64_t(y1) + 1);
+  const std::int64_t Y2i = TilEnhed(std::int64_t(y2) - 1), Y2 = TilEnhed(y2);
+  const std::int64_t w = FBillede->width();
+  const auto klip = [w](std::int64_t x) { return int(std::clamp<std::int64_t>(x, 0, w)); };
+  const int venstre = klip(X1), indreVenstre = klip(X1i), indreHojre = klip(X2i), hojre = klip(X2);
+  const int top = int(std::max<std::int64_t>(Y1, 0)), bund = int(std::min<std::int64_t>(Y2, FBillede->height()));
   if (venstre >= hojre || top >= bund) return;
   const QRgb pen = ColorToRGB(FPen.Color);
   const QRgb fyld = ColorToRGB(FBrush.Color);
   const bool medFyld = FBrush.Style != bsClear;
-  const int indreVenstre = std::max(x1 + 1, 0), indreHojre = std::min(x2 - 1, FBillede->width());
   uchar* bits = FBillede->bits();
   const qsizetype bpl = FBillede->bytesPerLine();
   for (int y = top; y < bund; ++y) {
     auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
-    if (y == y1 || y == y2 - 1) {
+    if (y < Y1i || y >= Y2i) {
       std::fill(linje + venstre, linje + hojre, pen);
       continue;
     }
     if (medFyld && indreVenstre < indreHojre) std::fill(linje + indreVenstre, linje + indreHojre, fyld);
-    if (x1 >= 0) linje[x1] = pen;
-    if (x2 <= FBillede->width()) linje[x2 - 1] = pen;
+    std::fill(linje + venstre, linje + std::max(venstre, std::min(indreVenstre, hojre)), pen);
+    std::fill(linje + std::min(hojre, std::max(indreHojre, venstre)), linje + hojre, pen);
   }
-  Aendret(QRect(venstre, top, hojre - venstre, bund - top));
-}
-
-const TCanvas::EllipseMaske& TCanvas::Maske(int bredde, int hojde, bool medPen) {
-  const auto noegle = std::make_tuple(bredde, hojde, medPen);
-  auto fundet = FMasker.find(noegle);
-  if (fundet != FMasker.end()) return fundet->second;
-
-  // Qt's aliased ellipse in a box of bredde-1 x hojde-1 covers exactly the
-  // bredde x hojde pixels of the box; render it once per size and reuse it.
-  QImage tegning(bredde, hojde, QImage::Format_RGB32);
-  tegning.fill(Qt::black);
-  {
-    QPainter p(&tegning);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (medPen) p.setPen(QPen(Qt::red, 0));
-    else p.setPen(Qt::NoPen);
-    p.setBrush(Qt::blue);
-    p.drawEllipse(QRect(0, 0, bredde - 1, hojde - 1));
-  }
-  EllipseMaske maske;
-  maske.bredde = bredde;
-  maske.punkter.resize(std::size_t(bredde) * std::size_t(hojde));
-  for (int y = 0; y < hojde; ++y)
-    for (int x = 0; x < bredde; ++x) {
-      const QRgb p = tegning.pixel(x, y);
-      maske.punkter[std::size_t(y) * std::size_t(bredde) + std::size_t(x)] =
-          p == qRgb(255, 0, 0) ? 1 : p == qRgb(0, 0, 255) ? 2 : 0;
-    }
-  return FMasker.emplace(noegle, std::move(maske)).first->second;
-}
-
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (!FBillede) return;
-  if (x2 < x1) std::swap(x1, x2);
-  if (y2 < y1) std::swap(y1, y2);
-  const int bredde = x2 - x1, hojde = y2 - y1;
-  if (bredde <= 0 || hojde <= 0) return;
-  const bool medPen = FPen.Style != psClear;
-  const bool medFyld = FBrush.Style != bsClear;
-  const EllipseMaske& maske = Maske(bredde, hojde, medPen);
-  const QRgb pen = ColorToRGB(FPen.Color);
-  const QRgb fyld = ColorToRGB(FBrush.Color);
-  const int y0 = std::max(y1, 0), yslut = std::min(y2, FBillede->height());
-  const int x0 = std::max(x1, 0), xslut = std::min(x2, FBillede->width());
-  uchar* bits = FBillede->bits();
-  const qsizetype bpl = FBillede->bytesPerLine();
-  for (int y = y0; y < yslut; ++y) {
-    auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
-    const std::uint8_t* m = maske.punkter.data() + std::size_t(y - y1) * std::size_t(bredde);
-    for (int x = x0; x < xslut; ++x) {
-      const std::uint8_t v = m[x - x1];
-      if (v == 1) linje[x] = pen;
-      else if (v == 2 && medFyld) linje[x] = fyld;
-    }
-  }
-  Aendret(QRect(x1, y1, bredde, hojde));
-}
-
-void TCanvas::Polygon(std::span<const TPoint> punkter) {
-  if (!FBillede || punkter.empty()) return;
-  QPolygon polygon;
-  for (const TPoint& p : punkter) polygon << QPoint(p.X, p.Y);
-  if (FBrush.Style != bsClear) {
-    QPainter p(FBillede);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ColorToQColor(FBrush.Color));
-    p.drawPolygon(polygon);
-    Aendret(polygon.boundingRect());
-  }
-  // The outline with the canvas's own lines: every edge stops before the
-  // vertex where the next one starts, so each vertex is drawn once.
-  if (FPen.Style != psClear) {
-    for (std::size_t k = 0; k < punkter.size(); ++k) {
-      const TPoint& fra = punkter[k];
-      const TPoint& til = punkter[(k + 1) % punkter.size()];
-      LinjeMedPen(fra.X, fra.Y, til.X, til.Y);
-    }
-    if (punkter.size() == 1) SetPixel(punkter[0].X, punkter[0].Y, FPen.Color);
-  }
+  Aendret(venstre, top, hojre, bund);
 }
 
 namespace {
@@ -220,6 +219,8 @@ class QtTegner final : public TTekstTegner {
     return QFontMetrics(font.ToQFont()).horizontalAdvance(tekst);
   }
   int Hojde(const TFont& font, const QString&) const override { return QFontMetrics(font.ToQFont()).height(); }
+  // Through the image's device pixel ratio Qt lays the glyphs out at the
+  // device resolution.
   void Tegn(QImage& billede, int x, int y, const TFont& font, const QString& tekst) const override {
     const QFont qfont = font.ToQFont();
     QPainter p(&billede);
@@ -237,20 +238,18 @@ const TTekstTegner& QtTekstTegner() {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& tekst) {
-  if (!FBillede || tekst.isEmpty()) return;
+  if (!Klar() || tekst.isEmpty()) return;
   const std::int64_t bredde = FTekstTegner->Bredde(FFont, tekst), hojde = FTekstTegner->Hojde(FFont, tekst);
   FPenPos = {int(std::clamp<std::int64_t>(x + bredde, INT_MIN, INT_MAX)), y};
+  const QSize flade = Flade();
   // Glyphs may overhang their advance a little (italics).
   const std::int64_t venstre = std::max<std::int64_t>(std::int64_t(x) - 2, 0);
-  const std::int64_t hojre = std::min<std::int64_t>(std::int64_t(x) + bredde + 2, FBillede->width());
-  const std::int64_t top = std::max<std::int64_t>(y, 0), bund = std::min<std::int64_t>(std::int64_t(y) + hojde, FBillede->height());
+  const std::int64_t hojre = std::min<std::int64_t>(std::int64_t(x) + bredde + 2, flade.width());
+  const std::int64_t top = std::max<std::int64_t>(y, 0), bund = std::min<std::int64_t>(std::int64_t(y) + hojde, flade.height());
   if (venstre >= hojre || top >= bund) return;
-  if (FBrush.Style != bsClear) {
-    QPainter p(FBillede);
-    p.fillRect(QRect(x, y, int(bredde), int(hojde)), ColorToQColor(FBrush.Color));
-  }
+  if (FBrush.Style != bsClear) FyldLogisk(x, y, std::int64_t(x) + bredde, std::int64_t(y) + hojde, ColorToRGB(FBrush.Color));
   FTekstTegner->Tegn(*FBillede, x, y, FFont, tekst);
-  Aendret(QRect(int(venstre), int(top), int(hojre - venstre), int(bund - top)));
+  Aendret(TilEnhed(venstre), TilEnhed(top), TilEnhed(hojre), TilEnhed(bund));
 }
 
 int TCanvas::TextWidth(const QString& tekst) const { return FTekstTegner->Bredde(FFont, tekst); }
@@ -258,31 +257,38 @@ int TCanvas::TextWidth(const QString& tekst) const { return FTekstTegner->Bredde
 int TCanvas::TextHeight(const QString& tekst) const { return FTekstTegner->Hojde(FFont, tekst); }
 
 void TCanvas::Draw(int x, int y, const QImage& billede) {
-  if (!FBillede || billede.isNull()) return;
-  {
-    QPainter p(FBillede);
-    p.drawImage(x, y, billede);
-  }
-  Aendret(QRect(QPoint(x, y), billede.size()));
+  if (!Klar() || billede.isNull()) return;
+  // A picture at the image's own ratio goes on pixel for pixel; one of
+  // another ratio is scaled to its logical size.
+  const QSizeF logisk = billede.deviceIndependentSize();
+  StretchDraw(TRect{x, y, x + qRound(logisk.width()), y + qRound(logisk.height())}, billede);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QImage& billede) {
-  if (!FBillede || billede.isNull() || r.Width() <= 0 || r.Height() <= 0) return;
+  if (!Klar() || billede.isNull() || r.Width() <= 0 || r.Height() <= 0) return;
+  const std::int64_t X1 = TilEnhed(r.Left), Y1 = TilEnhed(r.Top), X2 = TilEnhed(r.Right), Y2 = TilEnhed(r.Bottom);
+  if (X2 - X1 > INT_MAX || Y2 - Y1 > INT_MAX) return;
+  const QRect maal(int(std::clamp<std::int64_t>(X1, INT_MIN, INT_MAX)), int(std::clamp<std::int64_t>(Y1, INT_MIN, INT_MAX)),
+                   int(X2 - X1), int(Y2 - Y1));
   {
-    QPainter p(FBillede);
+    QImage enheder = Enheder();
+    QPainter p(&enheder);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(r.ToQRect(), billede);
+    QImage kilde = billede;
+    kilde.setDevicePixelRatio(1);
+    p.drawImage(maal, kilde);
   }
-  Aendret(r.ToQRect());
+  Aendret(X1, Y1, X2, Y2);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-  if (!FBillede || !FBillede->rect().contains(x, y)) return clNone;
-  return RGBToColor(FBillede->pixel(x, y));
+  if (!FBillede) return clNone;
+  const std::int64_t X = TilEnhed(x), Y = TilEnhed(y);
+  if (X < 0 || Y < 0 || X >= FBillede->width() || Y >= FBillede->height()) return clNone;
+  return RGBToColor(FBillede->pixel(int(X), int(Y)));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor farve) {
-  if (!FBillede || !FBillede->rect().contains(x, y)) return;
-  reinterpret_cast<QRgb*>(FBillede->scanLine(y))[x] = ColorToRGB(farve);
-  Aendret(QRect(x, y, 1, 1));
+  if (!Klar()) return;
+  FyldLogisk(x, y, std::int64_t(x) + 1, std::int64_t(y) + 1, ColorToRGB(farve));
 }

@@ -15,6 +15,13 @@
 //    measured and drawn by a TTekstTegner, Qt's fonts unless one is given.
 // Shapes are drawn without antialiasing. Every write is clipped to the image,
 // and lines, boxes and text far outside it cost only their visible part.
+//
+// Coordinates are logical pixels. An image with a device pixel ratio s above
+// 1 (the screen's resolution) is drawn through the scale: the logical edge x
+// lies at device pixel round(x * s), so a logical pixel is a block of device
+// pixels and fills, boxes and straight lines keep their rules, crisp, block
+// for block; ellipses, slanted lines, polygons, text and pictures are drawn
+// at the device resolution. At 1 every rule above holds pixel for pixel.
 // The canvas remembers what it drew since that was last taken (TagAendret),
 // in tiles of a side the owner chooses (a grid of cells sets its cell size),
 // so that a control shows only what changed.
@@ -28,12 +35,18 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <span>
 #include <tuple>
 #include <vector>
+
+// The device pixel at which logical edge x lies at a device pixel ratio.
+inline std::int64_t EnhedsKant(std::int64_t x, qreal skala) {
+  return skala == 1 ? x : std::int64_t(std::floor(double(x) * skala + 0.5));
+}
 
 enum TPenStyle : std::uint8_t { psSolid, psClear };
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
@@ -57,6 +70,13 @@ class TCanvas {
 
   void SetBillede(QImage* billede);
   QImage* Billede() const { return FBillede; }
+  // The image's device pixel ratio and its size in logical pixels.
+  qreal Skala() const { return FSkala; }
+  QSize Flade() const;
+  // The device pixel where logical pixel x begins, and the logical pixel
+  // whose block holds device pixel d.
+  std::int64_t TilEnhed(std::int64_t x) const;
+  int FraEnhed(std::int64_t d) const;
 
   TPen& Pen() { return FPen; }
   const TPen& Pen() const { return FPen; }
@@ -88,8 +108,9 @@ class TCanvas {
 
   // The area drawn since the last call as a few banded rectangles (see
   // TAendretOmraade), none when nothing was drawn.
+  // The rectangles are in device pixels; the tile side is logical.
   std::vector<QRect> TagAendret() { return FAendret.Tag(); }
-  void SetAendringsFlise(int side) { FAendret.SetFlise(side); }
+  void SetAendringsFlise(int side);
   // Called when the first drawing after TagAendret happens.
   std::function<void()> OnAendring;
 
@@ -99,7 +120,21 @@ class TCanvas {
     std::vector<std::uint8_t> punkter;  // 0 outside, 1 outline, 2 inside
   };
 
-  void Aendret(const QRect& r);
+  // An image to draw on; a new size or ratio of it is taken up first.
+  bool Klar();
+  // Marks device pixels x1 <= x < x2, y1 <= y < y2 as drawn.
+  void Aendret(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  void AendretLogisk(const QRect& r);
+  // Fills device pixels x1 <= x < x2, y1 <= y < y2, clipped, and marks them.
+  void Fyld(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb farve);
+  // The logical pixels x1 <= x < x2, y1 <= y < y2 as device blocks.
+  void FyldLogisk(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb farve) {
+    Fyld(TilEnhed(x1), TilEnhed(y1), TilEnhed(x2), TilEnhed(y2), farve);
+  }
+  // The image as device pixels, for drawing with Qt in device coordinates.
+  QImage Enheder();
+  // The middle of logical pixel (x, y) in device coordinates.
+  QPointF Midte(int x, int y) const;
   void LinjeMedPen(int x0, int y0, int x1, int y1);
   const EllipseMaske& Maske(int bredde, int hojde, bool medPen);
 
@@ -109,6 +144,8 @@ class TCanvas {
   TFont FFont;
   const TTekstTegner* FTekstTegner = &QtTekstTegner();
   TPoint FPenPos;
+  qreal FSkala = 1;
+  int FAendringsFlise = 16;
   TAendretOmraade FAendret;
   std::map<std::tuple<int, int, bool>, EllipseMaske> FMasker;
 };

@@ -1,20 +1,17 @@
 #include "platform/TCustomControl.h"
 
+#include "platform/Bagbillede.h"
 #include "platform/Haandter.h"
+#include "platform/X11Vindue.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <cmath>
+#include <cstdint>
 #include <vector>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -36,26 +33,6 @@ bool MusKnap(Qt::MouseButton knap, TMouseButton& resultat) {
     case Qt::MiddleButton: resultat = mbMiddle; return true;
     default: return false;
   }
-}
-
-// A large backing image is written all over on every tick of a running
-// universe, a few lines here and a few there; on Linux it gets huge pages,
-// so that each line written does not cost a miss in the address cache.
-QImage NytBillede(QSize stoerrelse) {
-#ifdef __linux__
-  constexpr std::size_t Side = std::size_t(2) << 20;
-  const qsizetype linje = qsizetype(stoerrelse.width()) * 4;
-  const std::size_t bytes = std::size_t(linje) * std::size_t(stoerrelse.height());
-  if (bytes >= 4 * Side) {
-    const std::size_t afrundet = (bytes + Side - 1) / Side * Side;
-    if (void* data = std::aligned_alloc(Side, afrundet)) {
-      madvise(data, afrundet, MADV_HUGEPAGE);
-      return QImage(static_cast<uchar*>(data), stoerrelse.width(), stoerrelse.height(), linje, QImage::Format_RGB32,
-                    [](void* d) { std::free(d); }, data);
-    }
-  }
-#endif
-  return QImage(stoerrelse, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -179,12 +156,21 @@ void TCustomControl::JusterBoern(QWidget* forael, TRect R) {
   for (std::size_t n = 0; n < boern.size(); ++n) boern[n]->Placer(pladser[n]);
 }
 
+QSize TCustomControl::EnhedsStoerrelse() const {
+  const qreal skala = devicePixelRatio();
+  return QSize(int(std::max<std::int64_t>(EnhedsKant(width(), skala), 1)),
+               int(std::max<std::int64_t>(EnhedsKant(height(), skala), 1)));
+}
+
+bool TCustomControl::BilledetPasser() const {
+  return FBillede.size() == EnhedsStoerrelse() && FBillede.devicePixelRatio() == devicePixelRatio();
+}
+
 void TCustomControl::FoelgStoerrelse() {
-  const QSize stoerrelse(std::max(width(), 1), std::max(height(), 1));
-  if (FBillede.size() == stoerrelse) return;
-  QImage nyt = NytBillede(stoerrelse);
+  if (BilledetPasser()) return;
+  QImage nyt = NytBagbillede(EnhedsStoerrelse(), devicePixelRatio());
   nyt.fill(ColorToRGB(FColor));
-  {
+  if (nyt.devicePixelRatio() == FBillede.devicePixelRatio()) {
     QPainter p(&nyt);
     p.drawImage(0, 0, FBillede);
   }
@@ -211,61 +197,32 @@ void TCustomControl::VisAendringer() {
   FVisningVenter = false;
   const std::vector<QRect> aendret = FCanvas.TagAendret();
   if (aendret.empty()) return;
-  // Already in Qt's banded form: no region arithmetic on the way.
   QRegion omraade;
-  omraade.setRects(aendret.data(), int(aendret.size()));
+  if (FCanvas.Skala() == 1) {
+    // Already in Qt's banded form: no region arithmetic on the way.
+    omraade.setRects(aendret.data(), int(aendret.size()));
+  } else {
+    // The logical pixels whose blocks hold the device pixels.
+    for (const QRect& r : aendret)
+      omraade += QRect(QPoint(FCanvas.FraEnhed(r.left()), FCanvas.FraEnhed(r.top())),
+                       QPoint(FCanvas.FraEnhed(r.right()), FCanvas.FraEnhed(r.bottom())));
+  }
   update(omraade);
 }
 
 void TCustomControl::paintEvent(QPaintEvent* event) {
-  if (FSkalMales || FBillede.size() != size()) Repaint();
+  if (FSkalMales || !BilledetPasser()) Repaint();
   // A paint of the whole control shows whatever was drawn up to now; after
   // a smaller one, what was drawn elsewhere still waits for its turn.
   if ((QRegion(rect()) - event->region()).isEmpty()) FCanvas.TagAendret();
   QPainter p(this);
-  if (KopierDirekte(p, event->region())) return;
-  for (const QRect& r : event->region()) p.drawImage(r.topLeft(), FBillede, r);
-}
-
-// Qt paints a widget into its window's backing store. Where that is an image
-// of our pixel format at a whole-pixel offset, the rectangles to paint are
-// copied into it line by line, as Qt's own blit would, without the clipped
-// fill that a painter does for each rectangle of a complex region.
-bool TCustomControl::KopierDirekte(QPainter& p, const QRegion& omraade) {
-  QPaintDevice* enhed = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-  if (!enhed || enhed->devType() != QInternal::Image) return false;
-  auto* maal = static_cast<QImage*>(enhed);
-  const QImage::Format format = maal->format();
-  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
-      format != QImage::Format_ARGB32)
-    return false;
-  // A shared image would be copied by the first write, which then went nowhere.
-  if (!maal->isDetached()) return false;
-  const QTransform& t = p.deviceTransform();
-  if (t.type() > QTransform::TxTranslate || p.opacity() < 1.0) return false;
-  const int dx = int(t.dx()), dy = int(t.dy());
-  if (dx != t.dx() || dy != t.dy()) return false;
-  uchar* maalBits = maal->bits();
-  const qsizetype maalLinje = maal->bytesPerLine(), kildeLinje = FBillede.bytesPerLine();
-  const uchar* kildeBits = FBillede.constBits();
-  // A band's rectangles share their lines: the lines are copied one after
-  // another, each across all rectangles of the band, so that the image is
-  // walked forwards.
-  const auto foerste = omraade.begin(), slut = omraade.end();
-  for (auto baand = foerste; baand != slut;) {
-    auto baandSlut = baand;
-    while (baandSlut != slut && baandSlut->top() == baand->top()) ++baandSlut;
-    const QRect linjer = (QRect(0, baand->top(), 1, baand->height()) & FBillede.rect()).translated(0, dy) & maal->rect();
-    for (int y = linjer.top(); y <= linjer.bottom(); ++y)
-      for (auto r = baand; r != baandSlut; ++r) {
-        const int fra = std::max({r->left(), 0, -dx}), til = std::min({r->right() + 1, FBillede.width(), maal->width() - dx});
-        if (fra >= til) continue;
-        std::memcpy(maalBits + y * maalLinje + (fra + dx) * 4, kildeBits + (y - dy) * kildeLinje + fra * 4,
-                    std::size_t(til - fra) * 4);
-      }
-    baand = baandSlut;
+  if (KopierTilLager(p, FBillede, event->region())) return;
+  for (const QRect& r : event->region()) {
+    const QRect kilde(QPoint(int(FCanvas.TilEnhed(r.left())), int(FCanvas.TilEnhed(r.top()))),
+                      QPoint(int(FCanvas.TilEnhed(std::int64_t(r.right()) + 1)) - 1,
+                             int(FCanvas.TilEnhed(std::int64_t(r.bottom()) + 1)) - 1));
+    p.drawImage(QPointF(r.topLeft()), FBillede, QRectF(kilde));
   }
-  return true;
 }
 
 void TCustomControl::resizeEvent(QResizeEvent* event) {
@@ -278,20 +235,20 @@ void TCustomControl::mousePressEvent(QMouseEvent* event) {
   TMouseButton knap;
   if (!MusKnap(event->button(), knap)) return;
   FKlikVenter = knap == mbLeft;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = Punkt(event->position());
   if (OnMouseDown)
     KoerHaandter([&] { OnMouseDown(this, knap, Skift(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void TCustomControl::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
+  const QPoint p = Punkt(event->position());
   if (OnMouseMove) KoerHaandter([&] { OnMouseMove(this, Skift(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
   TMouseButton knap;
   if (!MusKnap(event->button(), knap)) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = Punkt(event->position());
   // As on the classic toolkit: a left press and release inside the control
   // is a click, reported before the release itself.
   if (knap == mbLeft && FKlikVenter && rect().contains(p)) {
@@ -300,6 +257,22 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (OnMouseUp)
     KoerHaandter([&] { OnMouseUp(this, knap, Skift(event->modifiers(), event->buttons()), p.x(), p.y()); });
+}
+
+QPoint TCustomControl::Punkt(QPointF position) {
+  FoelgStoerrelse();
+  const qreal skala = FCanvas.Skala();
+  if (skala == 1) return position.toPoint();
+  // The window system's device pixel, where it tells it and the pointer is
+  // still where Qt saw it; else the position Qt gives, which may be rounded.
+  if (const std::optional<QPoint> vindue = PegerIVindue(this)) {
+    const QPoint forskydning = mapTo(window(), QPoint(0, 0));
+    const std::int64_t dx = vindue->x() - FCanvas.TilEnhed(forskydning.x());
+    const std::int64_t dy = vindue->y() - FCanvas.TilEnhed(forskydning.y());
+    if (std::abs(double(dx) / skala - position.x()) <= 1 && std::abs(double(dy) / skala - position.y()) <= 1)
+      return QPoint(FCanvas.FraEnhed(dx), FCanvas.FraEnhed(dy));
+  }
+  return QPoint(FCanvas.FraEnhed(qRound64(position.x() * skala)), FCanvas.FraEnhed(qRound64(position.y() * skala)));
 }
 
 void TCustomControl::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,10 @@
 // operation may draw on Canvas() at any time; the control shows what changed
 // once per turn of the event loop, as one rectangle. Invalidate() asks for a
 // full repaint: the next paint event erases with Color() and runs Paint().
-// The picture lives in a backing image, which tests read directly.
+// The picture lives in a backing image, which tests read directly. It has the
+// screen's resolution: at a device pixel ratio above 1 the canvas draws into
+// it through the scale (see TCanvas), and pointer positions name the
+// logical pixel whose device pixels they fall on.
 //
 // Alignment: a control with an Align other than alNone is placed by its
 // parent, in the parent's client area (its whole area, or what the parent's
@@ -22,8 +25,6 @@
 
 #include <QImage>
 #include <QWidget>
-
-class QPainter;
 
 enum TCursor : std::uint8_t { crDefault, crHandPoint, crArrow, crCross };
 
@@ -104,9 +105,14 @@ class TCustomControl : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // The backing image has the control's size at its device pixel ratio.
+  QSize EnhedsStoerrelse() const;
+  bool BilledetPasser() const;
   void FoelgStoerrelse();
   void VisAendringer();
-  bool KopierDirekte(QPainter& p, const QRegion& omraade);
+  // The logical pixel under a pointer position: the one whose device pixels
+  // hold the pointer's device pixel (see X11Vindue.h).
+  QPoint Punkt(QPointF position);
   // Geometry set by the parent's alignment: no realignment of the parent.
   void Placer(const QRect& r);
   void RealignForaelder();

@@ -50,8 +50,23 @@ void UdenOpgavelinje(QWidget* vindue) {
   xcb_flush(x);
 }
 
+std::optional<QPoint> PegerIVindue(const QWidget* widget) {
+  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+  const QWidget* vindue = widget->window();
+  if (!vindue->isVisible() || !vindue->windowHandle()) return std::nullopt;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+  if (!x) return std::nullopt;
+  const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> svar(
+      xcb_query_pointer_reply(x, xcb_query_pointer(x, xcb_window_t(vindue->winId())), nullptr), &std::free);
+  if (!svar || !svar->same_screen) return std::nullopt;
+  return QPoint(svar->win_x, svar->win_y);
+}
+
 #else
 
 void UdenOpgavelinje(QWidget*) {}
+
+std::optional<QPoint> PegerIVindue(const QWidget*) { return std::nullopt; }
 
 #endif

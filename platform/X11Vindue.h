@@ -2,6 +2,9 @@
 // What Qt offers no call for on an X11 desktop. Does nothing on other
 // platforms.
 
+#include <QPoint>
+#include <optional>
+
 class QWidget;
 
 // Leaves a window about to be shown out of the task list and the pager
@@ -9,3 +12,9 @@ class QWidget;
 // when they map a window and drop it when it is hidden: set it before
 // every showing.
 void UdenOpgavelinje(QWidget* vindue);
+
+// Where the pointer is, in the device pixels of a widget's window. Qt hands
+// widgets pointer positions rounded to whole logical pixels; at a device
+// pixel ratio above 1 that leaves open which device pixel, and so which
+// logical pixel, the pointer is on. Empty off X11 or for a hidden window.
+std::optional<QPoint> PegerIVindue(const QWidget* widget);

@@ -500,3 +500,53 @@ TEST(RammeIndstillinger, TakingOverCopiesEverySettingAndNotifiesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames at the screen's resolution: at a device pixel ratio of 2 every
+// ring is two device pixels wide and two long per logical pixel, so the
+// frame is the 1x frame with each pixel a 2 x 2 block, kind by kind.
+TEST(RammeSkala, AtTwoEveryPixelOfTheFrameIsATwoByTwoBlockOfTheOneTimesFrame) {
+  struct Maade {
+    const char* navn;
+    std::function<void(TXRamme&, TCanvas&)> tegn;
+  };
+  const std::vector<Maade> maader{
+      {"haevet med fyld og omrids",
+       [](TXRamme& r, TCanvas& c) {
+         r.SetArt(rtUd);
+         r.SetBredde(3);
+         r.SetDybde(1);
+         r.SetFarveFelt(true);
+         r.SetOmrids(true);
+         r.MakeRamme(c, Rect(1, 1, 13, 10));
+       }},
+      {"riflet",
+       [](TXRamme& r, TCanvas& c) {
+         r.SetArt(rtRiflet);
+         r.SetBredde(6);
+         r.SetDybde(1);
+         r.SetRifleBredde(1);
+         r.MakeRamme(c, Rect(0, 0, 15, 11));
+       }},
+      {"standard", [](TXRamme& r, TCanvas& c) { r.MakeStandard(c, Rect(2, 1, 12, 11), rrInd); }},
+  };
+  for (const Maade& m : maader) {
+    QImage en(16, 12, QImage::Format_RGB32), to(32, 24, QImage::Format_RGB32);
+    to.setDevicePixelRatio(2);
+    for (QImage* b : {&en, &to}) {
+      b->fill(Bund);
+      TCanvas can(b);
+      TXRamme ramme;
+      ramme.SetFarveLys(clYellow);
+      ramme.SetFarveSkygge(clNavy);
+      ramme.SetFarve(clRed);
+      ramme.SetFeltFarve(clBlue);
+      m.tegn(ramme, can);
+    }
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 32; ++x) ASSERT_EQ(to.pixel(x, y), en.pixel(x / 2, y / 2)) << m.navn << " at " << x << "," << y;
+  }
+}
+
+}  // namespace

@@ -269,3 +269,149 @@ TEST(TColorTest, PlainColoursAreBlueGreenRedAndSystemColoursComeFromTheLook) {
 }
 
 }  // namespace
+
+namespace {
+
+// A canvas over an image of w x h logical pixels at a device pixel ratio.
+struct Skaleret {
+  Skaleret(int w, int h, qreal skala)
+      : billede(int(EnhedsKant(w, skala)), int(EnhedsKant(h, skala)), QImage::Format_RGB32), can(&billede) {
+    billede.setDevicePixelRatio(skala);
+    billede.fill(Bund);
+    can.SetBillede(&billede);
+    can.Pen().Color = clRed;
+    can.Brush().Color = clBlue;
+  }
+  QImage billede;
+  TCanvas can;
+};
+
+// Fills, boxes, straight lines and single pixels: what a canvas at 1 draws.
+void TegnLige(TCanvas& c) {
+  c.FillRect(TRect{1, 1, 4, 3});
+  c.Rectangle(5, 1, 9, 6);
+  c.Brush().Style = bsClear;
+  c.Rectangle(0, 4, 3, 8);
+  c.Brush().Style = bsSolid;
+  c.MoveTo(2, 9);
+  c.LineTo(9, 9);
+  c.LineTo(9, 6);
+  c.MoveTo(0, 10);
+  c.LineTo(0, 12);
+  c.SetPixel(4, 11, clLime);
+}
+
+class SkaleretCanvas : public testing::TestWithParam<qreal> {};
+
+TEST_P(SkaleretCanvas, FillsBoxesAndStraightLinesAreTheirLogicalPixelsAsDeviceBlocks) {
+  const qreal skala = GetParam();
+  Skaleret en(10, 12, 1), s(10, 12, skala);
+  TegnLige(en.can);
+  TegnLige(s.can);
+  ASSERT_EQ(s.can.Flade(), QSize(10, 12));
+  // Every device pixel shows the 1x pixel of the logical pixel whose block it lies in.
+  for (int y = 0; y < s.billede.height(); ++y)
+    for (int x = 0; x < s.billede.width(); ++x)
+      ASSERT_EQ(s.billede.pixel(x, y), en.billede.pixel(s.can.FraEnhed(x), s.can.FraEnhed(y)))
+          << "device pixel " << x << "," << y << " at " << skala;
+  EXPECT_EQ(s.can.Pixel(4, 11), clLime);
+}
+
+TEST_P(SkaleretCanvas, LogicalPixelsAreBlocksThatTileTheDevicePixels) {
+  Skaleret s(4, 4, GetParam());
+  for (int x = -50; x < 50; ++x) {
+    ASSERT_LT(s.can.TilEnhed(x), s.can.TilEnhed(x + 1)) << x;
+    for (std::int64_t d = s.can.TilEnhed(x); d < s.can.TilEnhed(x + 1); ++d) ASSERT_EQ(s.can.FraEnhed(d), x) << d;
+  }
+}
+
+TEST_P(SkaleretCanvas, TheWindowIsToldOfDevicePixelsInTilesOfLogicalSize) {
+  const qreal skala = GetParam();
+  Skaleret s(40, 40, skala);
+  s.can.TagAendret();
+  s.can.SetAendringsFlise(8);
+  s.can.FillRect(TRect{9, 9, 10, 10});
+  const int flise = int(EnhedsKant(8, skala));
+  EXPECT_EQ(s.can.TagAendret(), std::vector<QRect>{QRect(flise, flise, flise, flise)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Skalaer, SkaleretCanvas, testing::Values(1.25, 1.5, 2.0, 3.0),
+                         [](const testing::TestParamInfo<qreal>& p) {
+                           return "Skala" + std::to_string(int(p.param * 100));
+                         });
+
+// The 1x picture with every pixel a k x k block.
+QImage Forstoerret(const QImage& en, int k) {
+  QImage stor = en.scaled(en.width() * k, en.height() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  stor.setDevicePixelRatio(k);
+  return stor;
+}
+
+TEST(SkaleretCanvas, AnEllipseAtTwoIsDrawnAtTheDeviceResolutionNotStretched) {
+  Skaleret en(16, 16, 1), to(16, 16, 2);
+  for (TCanvas* c : {&en.can, &to.can}) c->Ellipse(0, 0, 16, 16);
+  const QImage& b = to.billede;
+  EXPECT_NE(b, Forstoerret(en.billede, 2));
+  // Round and whole: symmetric both ways, the corners left alone, the
+  // outline two device pixels thick at the top and the left, filled inside.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      ASSERT_EQ(b.pixel(x, y), b.pixel(31 - x, y)) << x << "," << y;
+      ASSERT_EQ(b.pixel(x, y), b.pixel(x, 31 - y)) << x << "," << y;
+    }
+  EXPECT_EQ(b.pixel(0, 0), Bund);
+  EXPECT_EQ(b.pixel(2, 2), Bund);
+  EXPECT_EQ(b.pixel(15, 0), PenFarve);
+  EXPECT_EQ(b.pixel(15, 1), PenFarve);
+  EXPECT_EQ(b.pixel(15, 2), Fyld);
+  EXPECT_EQ(b.pixel(0, 16), PenFarve);
+  EXPECT_EQ(b.pixel(1, 16), PenFarve);
+  EXPECT_EQ(b.pixel(16, 16), Fyld);
+  // Steps of a single device pixel somewhere along the curve.
+  bool enkelt = false;
+  for (int y = 0; y < 32; y += 2)
+    for (int x = 0; x < 32; x += 2)
+      if (b.pixel(x, y) != b.pixel(x + 1, y) || b.pixel(x, y) != b.pixel(x, y + 1)) enkelt = true;
+  EXPECT_TRUE(enkelt);
+}
+
+// The rectangle holding every pixel that is not the background.
+QRect Blaek(const QImage& b) {
+  QRect r;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.pixel(x, y) != Bund) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+TEST(SkaleretCanvas, TextAtTwoHasTheDevicePixelsOfTwiceTheFontNotTheStretchedGlyphs) {
+  Skaleret en(60, 20, 1), to(60, 20, 2);
+  for (TCanvas* c : {&en.can, &to.can}) {
+    c->Font() = TFont(QStringLiteral("DejaVu Sans"), -11, clBlack);
+    c->Brush().Style = bsClear;
+    c->TextOut(2, 2, QStringLiteral("Celler"));
+  }
+  const QRect r1 = Blaek(en.billede), r2 = Blaek(to.billede);
+  ASSERT_FALSE(r1.isEmpty());
+  EXPECT_NEAR(r2.width(), 2 * r1.width(), 3);
+  EXPECT_NEAR(r2.height(), 2 * r1.height(), 3);
+  EXPECT_NE(to.billede, Forstoerret(en.billede, 2));
+  EXPECT_EQ(to.can.TextWidth(QStringLiteral("Celler")), en.can.TextWidth(QStringLiteral("Celler"))) << "logical";
+}
+
+TEST(SkaleretCanvas, PicturesGoOnPixelForPixelAtTheirOwnRatioAndAreScaledOtherwise) {
+  Skaleret to(8, 8, 2);
+  QImage skarp(8, 8, QImage::Format_RGB32);
+  skarp.setDevicePixelRatio(2);
+  skarp.fill(Qt::white);
+  skarp.setPixel(1, 0, qRgb(255, 0, 0));
+  to.can.Draw(1, 1, skarp);
+  EXPECT_EQ(to.billede.pixel(3, 2), qRgb(255, 0, 0)) << "one device pixel";
+  EXPECT_EQ(to.billede.pixel(2, 2), qRgb(255, 255, 255));
+  QImage grov(2, 2, QImage::Format_RGB32);
+  grov.fill(qRgb(0, 0, 255));
+  to.can.Draw(5, 5, grov);
+  EXPECT_EQ(Blaek(to.billede.copy(8, 8, 8, 8)), QRect(2, 2, 4, 4)) << "2 logical pixels, 4 device pixels";
+}
+
+}  // namespace
