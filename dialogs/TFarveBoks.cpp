@@ -21,6 +21,16 @@ const QColor ValgtBund(214, 215, 222);
 const QColor TrykketKant(8, 36, 107);
 const QColor VarmKant(0, 0, 0);
 
+// A one-pixel outline along the inside of r, as four fills: at a device
+// pixel ratio above 1 each side is a whole number of device pixels, where a
+// pen would straddle the edge and lose half its width to the clip.
+void Ramme(QPainter& p, const QRect& r, const QColor& farve) {
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), farve);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), farve);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), farve);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), farve);
+}
+
 // One entry of the drop-down palette.
 class TPaletFelt : public QWidget {
  public:
@@ -47,12 +57,10 @@ class TPaletFelt : public QWidget {
       kant = TrykketKant;
     }
     p.fillRect(rect(), bund);
-    p.setPen(kant);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    Ramme(p, rect(), kant);
     const QRect felt = rect().adjusted(3, 3, -4, -4);
     p.fillRect(felt, ColorToQColor(farve));
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(felt);
+    Ramme(p, felt.adjusted(0, 0, 1, 1), QColor(128, 128, 128));
     if (FIndex == 0) {
       // Dark text on light colours, light text on dark ones.
       p.setPen(qGray(ColorToRGB(farve)) > 128 ? Qt::black : Qt::white);
@@ -153,13 +161,11 @@ void TFarveBoks::paintEvent(QPaintEvent*) {
     kant = VarmKant;
   }
   p.fillRect(rect(), bund);
-  p.setPen(kant);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  Ramme(p, rect(), kant);
   const int pil = 14;
   const QRect felt(4, 4, width() - pil - 10, height() - 8);
   p.fillRect(felt, ColorToQColor(FValgt));
-  p.setPen(QColor(64, 64, 64));
-  p.drawRect(felt.adjusted(0, 0, -1, -1));
+  Ramme(p, felt, QColor(64, 64, 64));
   // The drop-down arrow.
   const int mx = width() - pil / 2 - 4, my = height() / 2;
   p.setRenderHint(QPainter::Antialiasing);
