@@ -6,17 +6,22 @@
 
 namespace {
 
-QImage Tegn(const std::function<void(QPainter&)>& tegning) {
-  QImage billede(16, 16, QImage::Format_ARGB32);
-  billede.fill(Qt::transparent);
-  QPainter p(&billede);
-  p.setRenderHint(QPainter::Antialiasing);
-  tegning(p);
-  return billede;
+// A picture of 16 x 16 logical pixels drawn at a device pixel ratio: the
+// same drawing in the same coordinates, with as many pixels as the screen.
+TImageList::TTegning Tegn(std::function<void(QPainter&)> tegning) {
+  return [tegning = std::move(tegning)](qreal skala) {
+    QImage billede(int(EnhedsKant(16, skala)), int(EnhedsKant(16, skala)), QImage::Format_ARGB32);
+    billede.setDevicePixelRatio(skala);
+    billede.fill(Qt::transparent);
+    QPainter p(&billede);
+    p.setRenderHint(QPainter::Antialiasing);
+    tegning(p);
+    return billede;
+  };
 }
 
 // An arrow pointing up, turned by the given angle about the picture's centre.
-QImage Pil(qreal vinkel) {
+TImageList::TTegning Pil(qreal vinkel) {
   return Tegn([vinkel](QPainter& p) {
     p.translate(8, 8);
     p.rotate(vinkel);
@@ -36,7 +41,7 @@ QImage Pil(qreal vinkel) {
   });
 }
 
-QImage InfoTegn(QColor ramme, QColor skilt) {
+TImageList::TTegning InfoTegn(QColor ramme, QColor skilt) {
   return Tegn([=](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(ramme);
@@ -49,7 +54,7 @@ QImage InfoTegn(QColor ramme, QColor skilt) {
   });
 }
 
-QImage HammerOgAmbolt() {
+TImageList::TTegning HammerOgAmbolt() {
   return Tegn([](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 70, 78));
@@ -75,7 +80,7 @@ QImage HammerOgAmbolt() {
   });
 }
 
-QImage Diskette() {
+TImageList::TTegning Diskette() {
   return Tegn([](QPainter& p) {
     p.setPen(QPen(QColor(20, 40, 90), 1));
     p.setBrush(QColor(50, 90, 170));
@@ -97,7 +102,7 @@ QImage Diskette() {
   });
 }
 
-QImage Dokument() {
+TImageList::TTegning Dokument() {
   return Tegn([](QPainter& p) {
     p.setPen(QPen(QColor(90, 95, 105), 1));
     p.setBrush(Qt::white);

@@ -3,8 +3,10 @@
 #include "platform/Bmp.h"
 #include "platform/EFejl.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 TImageList::TImageList(const TImageList& kilde) : TComponent(nullptr) { *this = kilde; }
 
@@ -14,6 +16,7 @@ TImageList& TImageList::operator=(const TImageList& kilde) {
   FDrawingStyle = kilde.FDrawingStyle;
   FBlendColor = kilde.FBlendColor;
   FBilleder = kilde.FBilleder;
+  FTegninger = kilde.FTegninger;
   return *this;
 }
 
@@ -36,7 +39,21 @@ int TImageList::Add(const QImage& billede) {
                          ? billede
                          : billede.scaled(FBredde, FHojde, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   FBilleder.push_back(tilpasset.convertToFormat(QImage::Format_ARGB32));
+  FTegninger.emplace_back();
   return Count() - 1;
+}
+
+int TImageList::Add(const TTegning& tegning) {
+  const int index = Add(tegning(1));
+  FTegninger.back() = tegning;
+  return index;
+}
+
+QImage TImageList::Billede(int index, qreal skala) const {
+  if (index < 0 || index >= Count()) return {};
+  const TTegning& tegning = FTegninger[std::size_t(index)];
+  if (skala == 1 || !tegning) return FBilleder[std::size_t(index)];
+  return tegning(skala).convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage TImageList::Billede(int index) const {
@@ -46,16 +63,28 @@ QImage TImageList::Billede(int index) const {
 
 QIcon TImageList::Ikon(int index) const {
   const QImage billede = Billede(index);
-  return billede.isNull() ? QIcon() : QIcon(QPixmap::fromImage(billede));
+  if (billede.isNull()) return QIcon();
+  QIcon ikon(QPixmap::fromImage(billede));
+  if (FTegninger[std::size_t(index)]) {
+    // Each screen's ratio, and 2 for a window that moves to a sharper screen.
+    std::vector<qreal> skalaer{2};
+    for (const QScreen* skaerm : QGuiApplication::screens()) skalaer.push_back(skaerm->devicePixelRatio());
+    std::sort(skalaer.begin(), skalaer.end());
+    skalaer.erase(std::unique(skalaer.begin(), skalaer.end()), skalaer.end());
+    for (const qreal skala : skalaer)
+      if (skala != 1) ikon.addPixmap(QPixmap::fromImage(Billede(index, skala)));
+  }
+  return ikon;
 }
 
 QImage TImageList::GetBitmap(int index) const { return GetBitmap(index, FDrawingStyle); }
 
-QImage TImageList::GetBitmap(int index, TDrawingStyle stil) const {
+QImage TImageList::GetBitmap(int index, TDrawingStyle stil, qreal skala) const {
   if (FBredde == 0 || FHojde == 0) return {};
-  QImage bitmap(FBredde, FHojde, QImage::Format_RGB32);
+  QImage bitmap(int(EnhedsKant(FBredde, skala)), int(EnhedsKant(FHojde, skala)), QImage::Format_RGB32);
+  bitmap.setDevicePixelRatio(skala);
   bitmap.fill(Qt::white);
-  const QImage billede = Billede(index);
+  const QImage billede = Billede(index, skala);
   if (billede.isNull()) return bitmap;
   {
     QPainter p(&bitmap);
@@ -76,7 +105,7 @@ QImage TImageList::GetBitmap(int index, TDrawingStyle stil) const {
 
 void TImageList::Draw(TCanvas& Can, int x, int y, int index) const {
   if (index < 0 || index >= Count()) return;
-  Can.Draw(x, y, GetBitmap(index));
+  Can.Draw(x, y, GetBitmap(index, FDrawingStyle, Can.Skala()));
 }
 
 QByteArray TImageList::Bitmap() const {

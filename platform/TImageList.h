@@ -11,6 +11,10 @@
 // pictures as binary data (Bitmap): one 24-bit BMP strip with the pictures
 // side by side as they show, over white. Copying a list copies its size,
 // style and pictures, not its owner or name.
+//
+// A picture added as a drawing is drawn again at each screen's device pixel
+// ratio for icons, and at a canvas's ratio when drawn onto it, so that it is
+// as sharp as the screen; at 1 it is the picture the drawing gives at 1.
 
 #include "platform/TCanvas.h"
 #include "platform/TColor.h"
@@ -21,6 +25,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 enum TDrawingStyle : std::uint8_t { dsNormal, dsSelected };
@@ -47,11 +52,21 @@ class TImageList : public TComponent {
   void SetHeight(int hojde);
   int Count() const { return int(FBilleder.size()); }
 
+  // A picture of Width x Height logical pixels at a device pixel ratio.
+  using TTegning = std::function<QImage(qreal skala)>;
+
   // Adds a picture, scaled to the list's size if it differs; returns its index.
   int Add(const QImage& billede);
-  void Clear() { FBilleder.clear(); }
+  int Add(const TTegning& tegning);
+  void Clear() {
+    FBilleder.clear();
+    FTegninger.clear();
+  }
   // The picture at an index as added, or a null image outside the list.
   QImage Billede(int index) const;
+  // The picture at a device pixel ratio: drawn anew, or as added.
+  QImage Billede(int index, qreal skala) const;
+  // The picture as an icon, sharp at the ratio of every screen.
   QIcon Ikon(int index) const;
 
   TDrawingStyle DrawingStyle() const { return FDrawingStyle; }
@@ -62,9 +77,10 @@ class TImageList : public TComponent {
   // The picture as the list shows it: Width x Height, opaque, in the
   // current style; white outside the list.
   QImage GetBitmap(int index) const;
-  // The same, in the given style.
-  QImage GetBitmap(int index, TDrawingStyle stil) const;
-  // Draws the picture with its top-left corner at (x, y); nothing outside the list.
+  // The same, in the given style, and at a device pixel ratio.
+  QImage GetBitmap(int index, TDrawingStyle stil, qreal skala = 1) const;
+  // Draws the picture with its top-left corner at (x, y), at the canvas's
+  // ratio; nothing outside the list.
   void Draw(TCanvas& Can, int x, int y, int index) const;
 
   // The pictures as a BMP strip, empty for an empty list. A new strip must
@@ -79,4 +95,5 @@ class TImageList : public TComponent {
   TDrawingStyle FDrawingStyle = dsNormal;
   TColor FBlendColor = clHighlight;
   std::vector<QImage> FBilleder;
+  std::vector<TTegning> FTegninger;  // empty for a picture added as an image
 };
