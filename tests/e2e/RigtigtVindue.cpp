@@ -188,6 +188,12 @@ bool RigtigtVindue::VentSkjult(const QString& titel, int sekunder) {
   }
 }
 
+void RigtigtVindue::FlytVindue(QPoint skaermPunkt) {
+  Xkoer(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), FVindue,
+                                    QString::number(skaermPunkt.x()), QString::number(skaermPunkt.y())});
+  FKlient = VinduesPosition(FVindue);
+}
+
 QPoint RigtigtVindue::VinduesPosition(const QString& id) {
   const QString info = Xkoer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
   QPoint p;

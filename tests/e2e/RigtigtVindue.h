@@ -53,6 +53,8 @@ class RigtigtVindue : public testing::Test {
   // The top-left corner of the main window's client area on the screen.
   QPoint Klient() const { return FKlient; }
   QString Hovedvindue() const { return FVindue; }
+  // Moves the main window's client area to a point of the screen.
+  void FlytVindue(QPoint skaermPunkt);
   // Waits for a visible window whose title matches and returns its id.
   QString FindVindue(const QString& titel, int sekunder = 20);
   QPoint VinduesPosition(const QString& id);
