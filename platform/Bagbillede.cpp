@@ -15,7 +15,7 @@ QImage NytBagbillede(QSize stoerrelse, qreal skala) {
   constexpr std::size_t Side = std::size_t(2) << 20;
   const qsizetype linje = qsizetype(stoerrelse.width()) * 4;
   const std::size_t bytes = std::size_t(linje) * std::size_t(stoerrelse.height());
-  if (bytes >= 4 * Side) {
+  if (bytes >= Side) {
     const std::size_t afrundet = (bytes + Side - 1) / Side * Side;
     if (void* data = std::aligned_alloc(Side, afrundet)) {
       madvise(data, afrundet, MADV_HUGEPAGE);
