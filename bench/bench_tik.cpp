@@ -5,7 +5,8 @@
 // options file), "Start"; then the CPU time of the program and of the X
 // server over a number of ticks, divided by them.
 //
-//   bench_tik [runs [ticks]]     defaults: 3 runs of 80 ticks per size
+//   bench_tik [runs [ticks [COLSxROWS]]]
+//                  defaults: 3 runs of 80 ticks, at 240x131 and 120x58
 
 #include "bench/VirtuelSkaerm.h"
 
@@ -172,7 +173,12 @@ int main(int argc, char** argv) {
               "median of %d runs\n",
               tik, Periode, runder);
   int fejl = 0;
-  for (const auto& [vandret, lodret] : {std::pair{240, 131}, std::pair{120, 58}}) {
+  std::vector<std::pair<int, int>> stoerrelser{{240, 131}, {120, 58}};
+  if (argc > 3) {
+    const QStringList dele = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+    if (dele.size() == 2) stoerrelser = {{std::max(1, dele[0].toInt()), std::max(1, dele[1].toInt())}};
+  }
+  for (const auto& [vandret, lodret] : stoerrelser) {
     std::vector<double> programTid, xTid;
     for (int r = 0; r < runder; ++r) {
       const TMaaling m = KoerEn(skaerm, program, vandret, lodret, tik);
