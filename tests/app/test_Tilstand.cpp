@@ -1,6 +1,6 @@
 // Undo and redo in the main window (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z), and the
 // population and what the pattern is doing beside the Start button, after
-// every command, without a described control moving.
+// every command, without any of the bars' other controls moving.
 
 #include "tests/app/AppHjaelp.h"
 #include "tests/app/Fildialoger.h"
@@ -233,7 +233,7 @@ TEST_F(TilstandTest, TheLabelSaysWhatThePatternIsDoingAndItsTooltipExplainsIt) {
   EXPECT_EQ(etiket->text(), QStringLiteral("—"));
 }
 
-TEST_F(TilstandTest, TheNewLabelsFitBetweenStartAndTheCellLabelAndMoveNothingDescribed) {
+TEST_F(TilstandTest, TheNewLabelsFitBetweenStartAndTheCellLabelAndMoveNoOtherControl) {
   const char* const beskrevne[] = {"nytKnap", "insertKnap", "gemKnap", "hentKnap", "knapOp", "knapNed",
                                    "knapVenstre", "knapHojre", "generationsKnap", "Label1", "generationsLabel",
                                    "opstillingGemKnap", "opstillingHentKnap", "timerbar", "autoKnap"};
