@@ -9,9 +9,11 @@
 #include "platform/TForm.h"
 #include "platform/TImageList.h"
 #include "platform/TTimer.h"
+#include "universe/Genkender.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -158,4 +160,5 @@ class Tmainform : public TForm {
   QLabel* levendeLabel = nullptr;
   QLabel* moensterLabel = nullptr;
   QLabel* feltInfo = nullptr;
+  std::optional<TMoensterTilstand> vistTilstand;  // what moensterLabel shows
 };

@@ -101,16 +101,25 @@ void Tmainform::LavTilstandsEtiketter() {
 }
 
 void Tmainform::visTilstand() {
+  // Called on every tick: the bar is laid out and the pattern's text made
+  // only when something they show has changed.
   const TGitter& gitter = univers->Gitter();
   levendeLabel->setText(QStringLiteral("Levende: %1").arg(gitter.Levende()));
   // The population takes the room its text needs, what the pattern is doing
   // the rest up to the cell label.
   const QFontMetrics maal(levendeLabel->font());
-  levendeLabel->resize(maal.horizontalAdvance(levendeLabel->text()), levendeLabel->height());
-  Panel1->Realign();
-  moensterLabel->resize(std::max(0, feltInfo->x() - moensterLabel->x()), moensterLabel->height());
+  const int bredde = maal.horizontalAdvance(levendeLabel->text());
+  if (bredde != levendeLabel->width()) {
+    levendeLabel->resize(bredde, levendeLabel->height());
+    Panel1->Realign();
+  }
+  const int plads = std::max(0, feltInfo->x() - moensterLabel->x());
+  const TMoensterTilstand& tilstand = gitter.MoensterTilstand();
+  if (plads == moensterLabel->width() && vistTilstand == tilstand) return;
+  moensterLabel->resize(plads, moensterLabel->height());
   // A text still too long, such as a large shift next to a large
   // population, ends in an ellipsis; the tooltip tells it all.
-  moensterLabel->setText(maal.elidedText(TilstandTekst(gitter.MoensterTilstand()), Qt::ElideRight, moensterLabel->width()));
-  moensterLabel->setToolTip(TilstandForklaring(gitter.MoensterTilstand()));
+  moensterLabel->setText(maal.elidedText(TilstandTekst(tilstand), Qt::ElideRight, moensterLabel->width()));
+  moensterLabel->setToolTip(TilstandForklaring(tilstand));
+  vistTilstand = tilstand;
 }

@@ -7,6 +7,10 @@
 //
 //   bench_tik [runs [ticks [COLSxROWS]]]
 //                  defaults: 3 runs of 80 ticks, at 240x131 and 120x58
+//
+// With BENCH_TIK_PERF=prefix in the environment, perf records the program
+// and the X server over the measured ticks into prefix-program-N.data and
+// prefix-xserver-N.data (N counts the runs), for perf report.
 
 #include "bench/VirtuelSkaerm.h"
 
@@ -19,7 +23,9 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
+#include <csignal>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -73,6 +79,25 @@ QString FindVindue(const TVirtuelSkaerm& skaerm, const QString& titel) {
       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
       .value(0);
 }
+
+// perf record -g of one process until the object goes; nothing without a prefix.
+class TProfil {
+ public:
+  TProfil(const QString& fil, qint64 pid) {
+    FPerf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("--call-graph"), QStringLiteral("dwarf,16384"),
+                                         QStringLiteral("-F"), QStringLiteral("10000"), QStringLiteral("-o"), fil,
+                                         QStringLiteral("-p"), QString::number(pid)});
+    FPerf.waitForStarted();
+    QThread::msleep(300);  // perf attaches before the ticks start
+  }
+  ~TProfil() {
+    if (FPerf.processId() > 0) ::kill(pid_t(FPerf.processId()), SIGINT);
+    FPerf.waitForFinished(30000);
+  }
+
+ private:
+  QProcess FPerf;
+};
 
 TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandret, int lodret, int tik) {
   QTemporaryDir hjem;
@@ -140,6 +165,13 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandre
   QThread::msleep(500);
 
   const qint64 pid = celvaria.processId();
+  std::unique_ptr<TProfil> profilProgram, profilX;
+  static int koersel = 0;
+  ++koersel;
+  if (const QString prefix = qEnvironmentVariable("BENCH_TIK_PERF"); !prefix.isEmpty()) {
+    profilProgram = std::make_unique<TProfil>(QStringLiteral("%1-program-%2.data").arg(prefix).arg(koersel), pid);
+    profilX = std::make_unique<TProfil>(QStringLiteral("%1-xserver-%2.data").arg(prefix).arg(koersel), skaerm.Pid());
+  }
   const double program0 = TVirtuelSkaerm::CpuNs(pid), x0 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
   Klik(skaerm, 331, hojde - 16);  // "Start": the first tick at once, then one every period
   QElapsedTimer ur;
@@ -149,6 +181,8 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandre
   const double program1 = TVirtuelSkaerm::CpuNs(pid), x1 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
   maaling.program = (program1 - program0) / 1e6 / tik;
   maaling.xserver = (x1 - x0) / 1e6 / tik;
+  profilProgram.reset();
+  profilX.reset();
   return slut();
 }
 

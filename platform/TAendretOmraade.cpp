@@ -42,12 +42,12 @@ void TAendretOmraade::Marker(const QRect& r) {
   }
 }
 
-std::vector<QRect> TAendretOmraade::Tag() {
+std::vector<QRect> TAendretOmraade::Tag(int gabAreal, int maksRektangler) {
   if (Tom()) return {};
-  int gab = GabAreal / (FFlise * FFlise);
+  int gab = gabAreal / (FFlise * FFlise);
   int hojde = 1;
   std::vector<QRect> rektangler = Rektangler(gab, hojde);
-  while (int(rektangler.size()) > MaksRektangler) {
+  while (int(rektangler.size()) > maksRektangler) {
     if (gab < FKolonner) gab = gab * 2 + 1;
     else hojde *= 2;
     rektangler = Rektangler(gab, hojde);

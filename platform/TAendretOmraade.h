@@ -33,8 +33,10 @@ class TAendretOmraade {
   // Marks the pixels of r that lie in the image.
   void Marker(const QRect& r);
   bool Tom() const { return FFra > FTil; }
-  // The marked area as rectangles, and nothing marked afterwards.
-  std::vector<QRect> Tag();
+  // The marked area as rectangles, and nothing marked afterwards; gaps of
+  // gabAreal pixels or less joined, at most maksRektangler if joining more
+  // can make it so.
+  std::vector<QRect> Tag(int gabAreal = GabAreal, int maksRektangler = MaksRektangler);
 
  private:
   void Nulstil();

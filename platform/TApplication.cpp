@@ -11,6 +11,9 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Celvaria"));
+  // A control with a window of its own (one the X server shows straight
+  // from shared memory) overlaps none of its siblings: they need none.
+  setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   RegistrerSkrifttyper();
   // Qt's own texts (the file dialogs, the buttons of the message boxes) in
   // Danish like the rest of the program, when the translations are installed.

@@ -36,8 +36,6 @@ QSize TCanvas::Flade() const {
   return QSize(FraEnhed(FBillede->width() - 1) + 1, FraEnhed(FBillede->height() - 1) + 1);
 }
 
-std::int64_t TCanvas::TilEnhed(std::int64_t x) const { return EnhedsKant(x, FSkala); }
-
 int TCanvas::FraEnhed(std::int64_t d) const {
   if (FSkala == 1) return int(std::clamp<std::int64_t>(d, INT_MIN, INT_MAX));
   // The last x whose block starts at or before d.

@@ -75,7 +75,7 @@ class TCanvas {
   QSize Flade() const;
   // The device pixel where logical pixel x begins, and the logical pixel
   // whose block holds device pixel d.
-  std::int64_t TilEnhed(std::int64_t x) const;
+  std::int64_t TilEnhed(std::int64_t x) const { return EnhedsKant(x, FSkala); }
   int FraEnhed(std::int64_t d) const;
 
   TPen& Pen() { return FPen; }
@@ -110,6 +110,7 @@ class TCanvas {
   // TAendretOmraade), none when nothing was drawn.
   // The rectangles are in device pixels; the tile side is logical.
   std::vector<QRect> TagAendret() { return FAendret.Tag(); }
+  std::vector<QRect> TagAendret(int gabAreal, int maksRektangler) { return FAendret.Tag(gabAreal, maksRektangler); }
   void SetAendringsFlise(int side);
   // Called when the first drawing after TagAendret happens.
   std::function<void()> OnAendring;

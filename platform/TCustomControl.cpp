@@ -2,8 +2,10 @@
 
 #include "platform/Bagbillede.h"
 #include "platform/Haandter.h"
+#include "platform/X11Flade.h"
 #include "platform/X11Vindue.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -49,6 +52,8 @@ TCustomControl::TCustomControl(QWidget* parent)
     QMetaObject::invokeMethod(this, &TCustomControl::VisAendringer, Qt::QueuedConnection);
   };
 }
+
+TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::SetColor(TColor farve) {
   FColor = farve;
@@ -136,6 +141,7 @@ bool TCustomControl::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 bool TCustomControl::event(QEvent* event) {
+  if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) FoelgFlade();
   if (event->type() == QEvent::ParentChange) {
     FoelgForaelder();
     if (FAlign != alNone) RealignForaelder();
@@ -168,7 +174,10 @@ bool TCustomControl::BilledetPasser() const {
 
 void TCustomControl::FoelgStoerrelse() {
   if (BilledetPasser()) return;
-  QImage nyt = NytBagbillede(EnhedsStoerrelse(), devicePixelRatio());
+  QImage nyt;
+  std::unique_ptr<TX11Flade> flade;
+  if (FFlade) flade = TX11Flade::Ny(this, EnhedsStoerrelse(), devicePixelRatio(), nyt);
+  if (!flade) nyt = NytBagbillede(EnhedsStoerrelse(), devicePixelRatio());
   nyt.fill(ColorToRGB(FColor));
   if (nyt.devicePixelRatio() == FBillede.devicePixelRatio()) {
     QPainter p(&nyt);
@@ -177,7 +186,37 @@ void TCustomControl::FoelgStoerrelse() {
   FBillede = std::move(nyt);
   FCanvas.SetBillede(&FBillede);
   FSkalMales = true;
+  if (FFlade && !flade) setAttribute(Qt::WA_PaintOnScreen, false);
+  FFlade = std::move(flade);
 }
+
+void TCustomControl::SetVisesDirekte() {
+  FDirekteOenskes = true;
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  setAttribute(Qt::WA_DontCreateNativeAncestors);
+  setAttribute(Qt::WA_NativeWindow);
+  setAttribute(Qt::WA_NoSystemBackground);
+  FoelgFlade();
+}
+
+void TCustomControl::FoelgFlade() {
+  if (!FDirekteOenskes || FFlade || !testAttribute(Qt::WA_WState_Created)) return;
+  FoelgStoerrelse();
+  QImage nyt;
+  FFlade = TX11Flade::Ny(this, EnhedsStoerrelse(), devicePixelRatio(), nyt);
+  if (!FFlade) {
+    FDirekteOenskes = false;
+    return;
+  }
+  for (int y = 0; y < nyt.height(); ++y)
+    std::memcpy(nyt.scanLine(y), FBillede.constScanLine(y), std::size_t(nyt.width()) * 4);
+  FBillede = std::move(nyt);
+  FCanvas.SetBillede(&FBillede);
+  setAttribute(Qt::WA_PaintOnScreen);
+  update();
+}
+
+QPaintEngine* TCustomControl::paintEngine() const { return FFlade ? nullptr : QWidget::paintEngine(); }
 
 void TCustomControl::Invalidate() {
   FSkalMales = true;
@@ -195,8 +234,15 @@ void TCustomControl::Repaint() {
 
 void TCustomControl::VisAendringer() {
   FVisningVenter = false;
-  const std::vector<QRect> aendret = FCanvas.TagAendret();
+  // Through shared memory a rectangle costs the server no more than its
+  // pixels: nothing is joined that did not change.
+  const std::vector<QRect> aendret = FFlade ? FCanvas.TagAendret(0, 16000) : FCanvas.TagAendret();
   if (aendret.empty()) return;
+  if (FFlade) {
+    // Straight to the window: the rectangles are device pixels already.
+    FFlade->Vis(FBillede, aendret);
+    return;
+  }
   QRegion omraade;
   if (FCanvas.Skala() == 1) {
     // Already in Qt's banded form: no region arithmetic on the way.
@@ -215,14 +261,21 @@ void TCustomControl::paintEvent(QPaintEvent* event) {
   // A paint of the whole control shows whatever was drawn up to now; after
   // a smaller one, what was drawn elsewhere still waits for its turn.
   if ((QRegion(rect()) - event->region()).isEmpty()) FCanvas.TagAendret();
+  if (FFlade) {
+    std::vector<QRect> omraade;
+    for (const QRect& r : event->region()) omraade.push_back(Enheder(r));
+    FFlade->Vis(FBillede, omraade);
+    return;
+  }
   QPainter p(this);
   if (KopierTilLager(p, FBillede, event->region())) return;
-  for (const QRect& r : event->region()) {
-    const QRect kilde(QPoint(int(FCanvas.TilEnhed(r.left())), int(FCanvas.TilEnhed(r.top()))),
-                      QPoint(int(FCanvas.TilEnhed(std::int64_t(r.right()) + 1)) - 1,
-                             int(FCanvas.TilEnhed(std::int64_t(r.bottom()) + 1)) - 1));
-    p.drawImage(QPointF(r.topLeft()), FBillede, QRectF(kilde));
-  }
+  for (const QRect& r : event->region()) p.drawImage(QPointF(r.topLeft()), FBillede, QRectF(Enheder(r)));
+}
+
+QRect TCustomControl::Enheder(const QRect& r) const {
+  return QRect(QPoint(int(FCanvas.TilEnhed(r.left())), int(FCanvas.TilEnhed(r.top()))),
+               QPoint(int(FCanvas.TilEnhed(std::int64_t(r.right()) + 1)) - 1,
+                      int(FCanvas.TilEnhed(std::int64_t(r.bottom()) + 1)) - 1));
 }
 
 void TCustomControl::resizeEvent(QResizeEvent* event) {

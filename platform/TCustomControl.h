@@ -25,6 +25,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
+
+class TX11Flade;
 
 enum TCursor : std::uint8_t { crDefault, crHandPoint, crArrow, crCross };
 
@@ -33,6 +36,7 @@ class TCustomControl : public QWidget {
 
  public:
   explicit TCustomControl(QWidget* parent = nullptr);
+  ~TCustomControl() override;
 
   TCanvas& Canvas() { return FCanvas; }
   // The backing image as drawn so far.
@@ -71,6 +75,11 @@ class TCustomControl : public QWidget {
   void Repaint();
   // Whether a full repaint is pending.
   bool Ugyldig() const { return FSkalMales; }
+  // Asks that the X server show the backing image itself, from memory it
+  // shares with the program (X11Flade), once the control has a window: no
+  // copy through Qt's backing store. Where that cannot be, Qt shows it.
+  void SetVisesDirekte();
+  bool VisesDirekte() const { return FFlade != nullptr; }
 
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign align);
@@ -103,13 +112,18 @@ class TCustomControl : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objekt, QEvent* event) override;
   bool event(QEvent* event) override;
+  QPaintEngine* paintEngine() const override;
 
  private:
   // The backing image has the control's size at its device pixel ratio.
   QSize EnhedsStoerrelse() const;
   bool BilledetPasser() const;
   void FoelgStoerrelse();
+  // Moves the backing image into shared memory, or out when that fails.
+  void FoelgFlade();
   void VisAendringer();
+  // The device pixels of the backing image under logical pixels r.
+  QRect Enheder(const QRect& r) const;
   // The logical pixel under a pointer position: the one whose device pixels
   // hold the pointer's device pixel (see X11Vindue.h).
   QPoint Punkt(QPointF position);
@@ -130,4 +144,7 @@ class TCustomControl : public QWidget {
   bool FSkalMales = true;
   bool FVisningVenter = false;
   bool FKlikVenter = false;
+  bool FDirekteOenskes = false;
+  // Declared after FBillede: the server lets go of the memory first.
+  std::unique_ptr<TX11Flade> FFlade;
 };

@@ -10,6 +10,8 @@
 
 TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
   SetCursor(crHandPoint);
+  // The universe can fill a large screen and change all over on every tick.
+  SetVisesDirekte();
   setFocusPolicy(Qt::ClickFocus);
   OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { ElementKeyDown(s, k, sh); };
   OnClick = [this](TObject* s) { ElementClick(s); };

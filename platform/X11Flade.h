@@ -1,0 +1,38 @@
+#pragma once
+// A backing image that the X server reads for itself: the image lies in
+// memory shared with the server (MIT-SHM), and showing a part of it is one
+// clip list and one put request, whatever the number of rectangles. Nothing
+// is copied on the program's side, and the server copies only the pixels
+// inside the rectangles. A widget shown this way paints no Qt backing store.
+//
+// Ny() gives nothing off X11, without MIT-SHM, when the server cannot attach
+// the memory (a display on another machine), or when the window's pixel
+// format is not the image's 32-bit xRGB: the caller then draws through Qt.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+class TX11Flade {
+ public:
+  // Makes billede an image of the given size (device pixels) in shared
+  // memory, for the widget's own native window, which Ny() creates.
+  static std::unique_ptr<TX11Flade> Ny(QWidget* widget, QSize stoerrelse, qreal skala, QImage& billede);
+  ~TX11Flade();
+  TX11Flade(const TX11Flade&) = delete;
+  TX11Flade& operator=(const TX11Flade&) = delete;
+
+  // Shows the rectangles (device pixels) of the image in the window. The
+  // image is the one Ny() made, or a copy of it that was drawn on.
+  void Vis(const QImage& billede, const std::vector<QRect>& rektangler);
+
+ private:
+  struct TDel;
+  explicit TX11Flade(std::unique_ptr<TDel> del);
+
+  std::unique_ptr<TDel> FDel;
+};
