@@ -1,9 +1,14 @@
 #include "platform/TCanvas.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -160,6 +165,32 @@ void TCanvas::FillRect(const TRect& r) {
   FyldLogisk(r.Left, r.Top, r.Right, r.Bottom, ColorToRGB(FBrush.Color));
 }
 
+namespace {
+
+constexpr int MaksStroemLinje = 256;
+
+// Copies n pixels. Whole 64-byte lines of the image are written past the
+// cache: a cached write would first read each line from memory, and a grid
+// of cells writes lines all over a large image. Lines written in part stay
+// cached, since a partial line past the cache costs more. X11Flade makes
+// the writes visible to the X server before it reads them.
+void StroemLinje(QRgb* maal, const QRgb* kilde, int n) {
+  int i = 0;
+#ifdef __SSE2__
+  while (i < n && (reinterpret_cast<std::uintptr_t>(maal + i) & 63) != 0) {
+    maal[i] = kilde[i];
+    ++i;
+  }
+  for (; i + 16 <= n; i += 16)
+    for (int k = 0; k < 16; k += 4)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(maal + i + k),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(kilde + i + k)));
+#endif
+  for (; i < n; ++i) maal[i] = kilde[i];
+}
+
+}  // namespace
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (!Klar()) return;
   if (x2 < x1) std::swap(x1, x2);
@@ -196,6 +227,18 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const bool medFyld = FBrush.Style != bsClear;
   uchar* bits = FBillede->bits();
   const qsizetype bpl = FBillede->bytesPerLine();
+  if (medFyld && hojre - venstre <= MaksStroemLinje) {
+    // The two kinds of line once, then copied to each line of the box.
+    std::array<QRgb, MaksStroemLinje> kant, midte;
+    const int n = hojre - venstre;
+    std::fill(kant.begin(), kant.begin() + n, pen);
+    std::fill(midte.begin(), midte.begin() + n, pen);
+    if (indreVenstre < indreHojre) std::fill(midte.begin() + (indreVenstre - venstre), midte.begin() + (indreHojre - venstre), fyld);
+    for (int y = top; y < bund; ++y)
+      StroemLinje(reinterpret_cast<QRgb*>(bits + y * bpl) + venstre, (y < Y1i || y >= Y2i) ? kant.data() : midte.data(), n);
+    Aendret(venstre, top, hojre, bund);
+    return;
+  }
   for (int y = top; y < bund; ++y) {
     auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
     if (y < Y1i || y >= Y2i) {

@@ -9,7 +9,9 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
-#include <QtEndian>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +145,11 @@ void TX11Flade::Vis(const QImage& billede, const std::vector<QRect>& rektangler)
   // The request must fit in the server's largest; one rectangle always does.
   if (d.klip.size() > 16000) d.klip.assign(1, {std::int16_t(omfang.x()), std::int16_t(omfang.y()),
                                                 std::uint16_t(omfang.width()), std::uint16_t(omfang.height())});
+#ifdef __SSE2__
+  // The canvas writes whole lines past the cache (TCanvas.cpp); the server
+  // reads them after this.
+  _mm_sfence();
+#endif
   const auto vindue = xcb_window_t(d.widget->winId());
   xcb_set_clip_rectangles(d.x, XCB_CLIP_ORDERING_UNSORTED, d.gc, 0, 0, std::uint32_t(d.klip.size()), d.klip.data());
   xcb_shm_put_image(d.x, vindue, d.gc, std::uint16_t(d.stoerrelse.width()), std::uint16_t(d.stoerrelse.height()),

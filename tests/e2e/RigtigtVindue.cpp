@@ -45,14 +45,16 @@ bool HarVindueshaandtering(const QString& visning) {
 
 }  // namespace
 
-void RigtigtVindue::StartSkaerm(const QString& stoerrelse, bool vindueshaandtering) {
+void RigtigtVindue::StartSkaerm(const QString& stoerrelse, bool vindueshaandtering, const QStringList& ekstra) {
   // Xvfb picks a free display itself and names it once it takes
   // connections: no race with other test programs starting displays.
   auto* xvfb = new QProcess;
   xvfb->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                       QStringLiteral("0"), stoerrelse + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                                       QStringLiteral("tcp")});
+  xvfb->start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                   QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   stoerrelse + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                                                   QStringLiteral("tcp")} +
+                                           ekstra);
   QByteArray nummer;
   while (!nummer.endsWith('\n') && xvfb->waitForReadyRead(10000)) nummer += xvfb->readAllStandardOutput();
   if (xvfb->state() != QProcess::Running || nummer.trimmed().isEmpty()) {

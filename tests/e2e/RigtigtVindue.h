@@ -19,8 +19,8 @@ class RigtigtVindue : public testing::Test {
   static void SetUpTestSuite();
   static void TearDownTestSuite();
   // A display of the given size ("1366x768"), with openbox managing its
-  // windows when vindueshaandtering is set.
-  static void StartSkaerm(const QString& stoerrelse, bool vindueshaandtering);
+  // windows when vindueshaandtering is set; ekstra goes to Xvfb.
+  static void StartSkaerm(const QString& stoerrelse, bool vindueshaandtering, const QStringList& ekstra = {});
 
  protected:
   static constexpr QRgb Sort = 0xFF000000;
@@ -47,6 +47,7 @@ class RigtigtVindue : public testing::Test {
   // Luk, and the program ended with 0 and without a sanitizer's report.
   void LukRent();
   bool Koerer() const { return FProgram.state() == QProcess::Running; }
+  qint64 ProgramPid() const { return FProgram.processId(); }
   // What the program wrote on its standard error.
   QString Fejludskrift();
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Tiles of 16: a gap of up to GabAreal / 256 = 12 tiles is joined.
+// Tiles of 16: a gap of up to GabAreal / 256 = 4 tiles is joined.
 constexpr int Gab = TAendretOmraade::GabAreal / (16 * 16);
 
 struct Tilfaelde {
@@ -38,6 +38,16 @@ TEST_P(Omraade, HandsOverTheMarkedTilesAsBandedRectangles) {
 }
 
 const QSize Bred(640, 64);
+
+// Shown straight from shared memory, a rectangle costs no more than its
+// pixels: the caller asks for no gap to be joined.
+TEST(OmraadeUdenHuller, WithoutJoiningEveryRunOfMarkedTilesIsItsOwnRectangle) {
+  TAendretOmraade omraade;
+  omraade.SetStoerrelse(Bred);
+  omraade.Marker(QRect(0, 0, 1, 1));
+  omraade.Marker(QRect(32, 0, 20, 1));
+  EXPECT_EQ(omraade.Tag(0, 16000), (std::vector<QRect>{QRect(0, 0, 16, 16), QRect(32, 0, 32, 16)}));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Fliser, Omraade,

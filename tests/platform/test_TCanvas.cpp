@@ -87,6 +87,28 @@ TEST_F(CanvasTest, RectangleOutlinesUpToOneLessAndFillsInside) {
                    }));
 }
 
+// Boxes are written line by line in blocks of 16 pixels where the image's
+// lines allow; whatever the start and width, the rule holds to the pixel.
+TEST(CanvasLinjer, RectanglesOfEveryStartAndWidthOutlineAndFillExactlyTheirBox) {
+  for (const int bredde : {1, 2, 3, 4, 5, 15, 16, 17, 18, 31, 32, 33, 47, 63, 64, 65, 100, 255, 256, 257, 300})
+    for (int start = 0; start < 20; ++start) {
+      QImage billede(400, 5, QImage::Format_RGB32);
+      billede.fill(Bund);
+      TCanvas can(&billede);
+      can.Pen().Color = clRed;
+      can.Brush().Color = clBlue;
+      can.Rectangle(start, 1, start + bredde, 4);
+      for (int y = 0; y < billede.height(); ++y)
+        for (int x = 0; x < billede.width(); ++x) {
+          const bool inde = x >= start && x < start + bredde && y >= 1 && y < 4;
+          const bool kant = inde && (x == start || x == start + bredde - 1 || y == 1 || y == 3);
+          const QRgb ventet = !inde ? Bund : kant ? PenFarve : Fyld;
+          ASSERT_EQ(billede.pixel(x, y), ventet)
+              << "box from " << start << ", " << bredde << " wide: pixel " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(CanvasTest, RectangleWithoutPenFillsOnePixelLess) {
   can.Pen().Style = psClear;
   can.Rectangle(1, 1, 5, 4);
