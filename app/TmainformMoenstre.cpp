@@ -101,18 +101,16 @@ void Tmainform::LavTilstandsEtiketter() {
 }
 
 void Tmainform::visTilstand() {
-  // Called on every tick: the bar is laid out and the pattern's text made
-  // only when something they show has changed.
+  // Called on every tick: the pattern's text is made only when the state
+  // or its room has changed.
   const TGitter& gitter = univers->Gitter();
   levendeLabel->setText(QStringLiteral("Levende: %1").arg(gitter.Levende()));
   // The population takes the room its text needs, what the pattern is doing
   // the rest up to the cell label.
   const QFontMetrics maal(levendeLabel->font());
   const int bredde = maal.horizontalAdvance(levendeLabel->text());
-  if (bredde != levendeLabel->width()) {
-    levendeLabel->resize(bredde, levendeLabel->height());
-    Panel1->Realign();
-  }
+  levendeLabel->resize(bredde, levendeLabel->height());
+  Panel1->Realign();
   const int plads = std::max(0, feltInfo->x() - moensterLabel->x());
   const TMoensterTilstand& tilstand = gitter.MoensterTilstand();
   if (plads == moensterLabel->width() && vistTilstand == tilstand) return;
