@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
   AnvendJetStil(app);
   // The desktop file's name; on X11 the window class is the application name.
   QGuiApplication::setDesktopFileName(QStringLiteral(CELVARIA_ID));
+  // The sizes a window manager draws a window's icon in (app/CMakeLists.txt).
   QIcon ikon;
-  for (const int stoerrelse : {16, 22, 24, 32, 48, 64, 128, 256})
+  for (const int stoerrelse : {16, 22, 24, 32, 48, 64})
     ikon.addFile(QStringLiteral(":/ikoner/%1.png").arg(stoerrelse), QSize(stoerrelse, stoerrelse));
   QApplication::setWindowIcon(ikon);
   // Closing the main window ends the program, even with a dialog still open.
