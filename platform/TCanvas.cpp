@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -167,8 +166,6 @@ void TCanvas::FillRect(const TRect& r) {
 
 namespace {
 
-constexpr int MaksStroemLinje = 256;
-
 // Copies n pixels. Whole 64-byte lines of the image are written past the
 // cache: a cached write would first read each line from memory, and a grid
 // of cells writes lines all over a large image. Lines written in part stay
@@ -227,27 +224,26 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const bool medFyld = FBrush.Style != bsClear;
   uchar* bits = FBillede->bits();
   const qsizetype bpl = FBillede->bytesPerLine();
-  if (medFyld && hojre - venstre <= MaksStroemLinje) {
+  if (medFyld) {
     // The two kinds of line once, then copied to each line of the box.
-    std::array<QRgb, MaksStroemLinje> kant, midte;
     const int n = hojre - venstre;
-    std::fill(kant.begin(), kant.begin() + n, pen);
-    std::fill(midte.begin(), midte.begin() + n, pen);
-    if (indreVenstre < indreHojre) std::fill(midte.begin() + (indreVenstre - venstre), midte.begin() + (indreHojre - venstre), fyld);
+    FKantLinje.assign(std::size_t(n), pen);
+    FMidtLinje.assign(std::size_t(n), pen);
+    if (indreVenstre < indreHojre)
+      std::fill(FMidtLinje.begin() + (indreVenstre - venstre), FMidtLinje.begin() + (indreHojre - venstre), fyld);
     for (int y = top; y < bund; ++y)
-      StroemLinje(reinterpret_cast<QRgb*>(bits + y * bpl) + venstre, (y < Y1i || y >= Y2i) ? kant.data() : midte.data(), n);
-    Aendret(venstre, top, hojre, bund);
-    return;
-  }
-  for (int y = top; y < bund; ++y) {
-    auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
-    if (y < Y1i || y >= Y2i) {
-      std::fill(linje + venstre, linje + hojre, pen);
-      continue;
+      StroemLinje(reinterpret_cast<QRgb*>(bits + y * bpl) + venstre,
+                  (y < Y1i || y >= Y2i) ? FKantLinje.data() : FMidtLinje.data(), n);
+  } else {
+    for (int y = top; y < bund; ++y) {
+      auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
+      if (y < Y1i || y >= Y2i) {
+        std::fill(linje + venstre, linje + hojre, pen);
+        continue;
+      }
+      std::fill(linje + venstre, linje + std::max(venstre, std::min(indreVenstre, hojre)), pen);
+      std::fill(linje + std::min(hojre, std::max(indreHojre, venstre)), linje + hojre, pen);
     }
-    if (medFyld && indreVenstre < indreHojre) std::fill(linje + indreVenstre, linje + indreHojre, fyld);
-    std::fill(linje + venstre, linje + std::max(venstre, std::min(indreVenstre, hojre)), pen);
-    std::fill(linje + std::min(hojre, std::max(indreHojre, venstre)), linje + hojre, pen);
   }
   Aendret(venstre, top, hojre, bund);
 }

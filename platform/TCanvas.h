@@ -149,4 +149,6 @@ class TCanvas {
   int FAendringsFlise = 16;
   TAendretOmraade FAendret;
   std::map<std::tuple<int, int, bool>, EllipseMaske> FMasker;
+  // A filled box's outline line and middle line, kept between boxes.
+  std::vector<QRgb> FKantLinje, FMidtLinje;
 };

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -174,9 +173,14 @@ bool TCustomControl::BilledetPasser() const {
 
 void TCustomControl::FoelgStoerrelse() {
   if (BilledetPasser()) return;
+  NytBillede(FFlade != nullptr);
+  FSkalMales = true;
+}
+
+void TCustomControl::NytBillede(bool delt) {
   QImage nyt;
   std::unique_ptr<TX11Flade> flade;
-  if (FFlade) flade = TX11Flade::Ny(this, EnhedsStoerrelse(), devicePixelRatio(), nyt);
+  if (delt) flade = TX11Flade::Ny(this, EnhedsStoerrelse(), devicePixelRatio(), nyt);
   if (!flade) nyt = NytBagbillede(EnhedsStoerrelse(), devicePixelRatio());
   nyt.fill(ColorToRGB(FColor));
   if (nyt.devicePixelRatio() == FBillede.devicePixelRatio()) {
@@ -185,8 +189,7 @@ void TCustomControl::FoelgStoerrelse() {
   }
   FBillede = std::move(nyt);
   FCanvas.SetBillede(&FBillede);
-  FSkalMales = true;
-  if (FFlade && !flade) setAttribute(Qt::WA_PaintOnScreen, false);
+  setAttribute(Qt::WA_PaintOnScreen, flade != nullptr);
   FFlade = std::move(flade);
 }
 
@@ -202,17 +205,9 @@ void TCustomControl::SetVisesDirekte() {
 void TCustomControl::FoelgFlade() {
   if (!FDirekteOenskes || FFlade || !testAttribute(Qt::WA_WState_Created)) return;
   FoelgStoerrelse();
-  QImage nyt;
-  FFlade = TX11Flade::Ny(this, EnhedsStoerrelse(), devicePixelRatio(), nyt);
-  if (!FFlade) {
-    FDirekteOenskes = false;
-    return;
-  }
-  for (int y = 0; y < nyt.height(); ++y)
-    std::memcpy(nyt.scanLine(y), FBillede.constScanLine(y), std::size_t(nyt.width()) * 4);
-  FBillede = std::move(nyt);
-  FCanvas.SetBillede(&FBillede);
-  setAttribute(Qt::WA_PaintOnScreen);
+  NytBillede(true);
+  // Where the server cannot show it, Qt goes on showing it.
+  if (!FFlade) FDirekteOenskes = false;
   update();
 }
 
@@ -236,7 +231,8 @@ void TCustomControl::VisAendringer() {
   FVisningVenter = false;
   // Through shared memory a rectangle costs the server no more than its
   // pixels: nothing is joined that did not change.
-  const std::vector<QRect> aendret = FFlade ? FCanvas.TagAendret(0, 16000) : FCanvas.TagAendret();
+  const std::vector<QRect> aendret =
+      FFlade ? FCanvas.TagAendret(0, TX11Flade::MaksRektangler) : FCanvas.TagAendret();
   if (aendret.empty()) return;
   if (FFlade) {
     // Straight to the window: the rectangles are device pixels already.

@@ -121,6 +121,9 @@ class TCustomControl : public QWidget {
   void FoelgStoerrelse();
   // Moves the backing image into shared memory, or out when that fails.
   void FoelgFlade();
+  // A backing image of the control's size holding what the old one held,
+  // in memory shared with the X server if delt and the server can.
+  void NytBillede(bool delt);
   void VisAendringer();
   // The device pixels of the backing image under logical pixels r.
   QRect Enheder(const QRect& r) const;

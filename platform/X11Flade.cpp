@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -64,6 +65,9 @@ struct TX11Flade::TDel {
   xcb_gcontext_t gc = 0;
   xcb_shm_seg_t segment = 0;
   uchar* data = nullptr;
+  // The mapping, held by this and by every image over it: a copy of the
+  // image may outlive the surface, and the surface a copy.
+  std::shared_ptr<void> kortlagt;
   QSize stoerrelse;
   qsizetype linje = 0;
   std::uint8_t dybde = 0;
@@ -112,12 +116,14 @@ std::unique_ptr<TX11Flade> TX11Flade::Ny(QWidget* widget, QSize stoerrelse, qrea
     return nullptr;
   }
   del->data = static_cast<uchar*>(data);
+  del->kortlagt = std::shared_ptr<void>(data, [](void* d) { shmdt(d); });
   del->gc = xcb_generate_id(x);
   const std::uint32_t ingenEksponering = 0;
   xcb_create_gc(x, del->gc, vindue, XCB_GC_GRAPHICS_EXPOSURES, &ingenEksponering);
 
   billede = QImage(del->data, stoerrelse.width(), stoerrelse.height(), del->linje, QImage::Format_RGB32,
-                   [](void* d) { shmdt(d); }, data);
+                   [](void* k) { delete static_cast<std::shared_ptr<void>*>(k); },
+                   new std::shared_ptr<void>(del->kortlagt));
   billede.setDevicePixelRatio(skala);
   return std::unique_ptr<TX11Flade>(new TX11Flade(std::move(del)));
 }
@@ -138,13 +144,13 @@ void TX11Flade::Vis(const QImage& billede, const std::vector<QRect>& rektangler)
   // A copy of the image that was drawn on instead (it was shared when drawn
   // on) hands its pixels over first.
   if (billede.constBits() != d.data && billede.size() == d.stoerrelse && billede.format() == QImage::Format_RGB32)
-    for (const QRect& r : rektangler)
-      for (int y = (r & flade).top(); y <= (r & flade).bottom(); ++y)
-        std::memcpy(d.data + y * d.linje + (r & flade).left() * 4, billede.constScanLine(y) + (r & flade).left() * 4,
-                    std::size_t((r & flade).width()) * 4);
+    for (const xcb_rectangle_t& k : d.klip)
+      for (int y = k.y; y < k.y + k.height; ++y)
+        std::memcpy(d.data + y * d.linje + k.x * 4, billede.constScanLine(y) + k.x * 4, std::size_t(k.width) * 4);
   // The request must fit in the server's largest; one rectangle always does.
-  if (d.klip.size() > 16000) d.klip.assign(1, {std::int16_t(omfang.x()), std::int16_t(omfang.y()),
-                                                std::uint16_t(omfang.width()), std::uint16_t(omfang.height())});
+  if (d.klip.size() > std::size_t(MaksRektangler))
+    d.klip.assign(1, {std::int16_t(omfang.x()), std::int16_t(omfang.y()), std::uint16_t(omfang.width()),
+                      std::uint16_t(omfang.height())});
 #ifdef __SSE2__
   // The canvas writes whole lines past the cache (TCanvas.cpp); the server
   // reads them after this.

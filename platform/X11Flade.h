@@ -19,6 +19,10 @@ class QWidget;
 
 class TX11Flade {
  public:
+  // The most rectangles Vis() sends one by one; more are shown as their
+  // bounding rectangle, so that the clip list fits in one request.
+  static constexpr int MaksRektangler = 16000;
+
   // Makes billede an image of the given size (device pixels) in shared
   // memory, for the widget's own native window, which Ny() creates.
   static std::unique_ptr<TX11Flade> Ny(QWidget* widget, QSize stoerrelse, qreal skala, QImage& billede);

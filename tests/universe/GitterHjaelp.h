@@ -2,11 +2,13 @@
 // Building and printing small universes from pictures: 'O' alive, '.' empty,
 // one text line per row, columns from 1 and rows from 1.
 
+#include "universe/Opstilling.h"
 #include "universe/TGitter.h"
 
 #include <QString>
 #include <QStringList>
 #include <ostream>
+#include <vector>
 
 // Sets the cells as edits do, as one change that leaves the counter alone.
 inline void SaetMoenster(TGitter& gitter, const char* billede, int kolonne = 1, int raekke = 1) {
@@ -32,4 +34,21 @@ inline QString Moenster(const char* billede) {
   QString s = QString::fromLatin1(billede);
   if (s.startsWith('\n')) s.remove(0, 1);
   return s;
+}
+
+// The cells as a picture of a universe of the given size.
+inline QString Billede(const std::vector<TCelle>& celler, int bredde, int hoejde) {
+  TGitter gitter;
+  gitter.initFelter(bredde, hoejde);
+  PlacerCeller(gitter, celler);
+  gitter.opdaterFelter([](int, int) {});
+  return Moenster(gitter);
+}
+
+// A picture put in the top-left corner of a universe of the given size.
+inline QString Billede(const char* billede, int bredde, int hoejde) {
+  TGitter gitter;
+  gitter.initFelter(bredde, hoejde);
+  SaetMoenster(gitter, billede);
+  return Moenster(gitter);
 }

@@ -16,22 +16,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// The cells as a picture of a universe.
-QString Billede(const std::vector<TCelle>& celler, int bredde, int hoejde) {
-  TGitter gitter;
-  gitter.initFelter(bredde, hoejde);
-  PlacerCeller(gitter, celler);
-  gitter.opdaterFelter([](int, int) {});
-  return Moenster(gitter);
-}
-
-QString Billede(const char* billede, int bredde, int hoejde) {
-  TGitter gitter;
-  gitter.initFelter(bredde, hoejde);
-  SaetMoenster(gitter, billede);
-  return Moenster(gitter);
-}
-
 struct GodTekst {
   const char* navn;
   std::string tekst;

@@ -37,22 +37,6 @@ OO........O...O.OO....O.O...........
 ............OO......................
 )";
 
-// The cells as a picture of the top-left corner of a universe.
-QString Billede(const std::vector<TCelle>& celler, int bredde, int hoejde) {
-  TGitter gitter;
-  gitter.initFelter(bredde, hoejde);
-  PlacerCeller(gitter, celler);
-  gitter.opdaterFelter([](int, int) {});
-  return Moenster(gitter);
-}
-
-QString Billede(const char* billede, int bredde, int hoejde) {
-  TGitter gitter;
-  gitter.initFelter(bredde, hoejde);
-  SaetMoenster(gitter, billede);
-  return Moenster(gitter);
-}
-
 TEST(LaesRle, TheGosperGliderGunLoadsWithItsThirtySixCellsWhereTheTextPutsThem) {
   const TRleLaesning l = LaesRle(Kanon, 45, 31);
   ASSERT_EQ(l.udfald, ruLaest) << "line " << l.linje << ": " << l.tekst;
