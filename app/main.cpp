@@ -4,6 +4,8 @@
 #include "app/TProgram.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
   VaelgUtf8Tegnsaet();
@@ -12,9 +14,13 @@ int main(int argc, char** argv) {
   // The desktop file's name; on X11 the window class is the application name.
   QGuiApplication::setDesktopFileName(QStringLiteral(CELVARIA_ID));
   // The sizes a window manager draws a window's icon in (app/CMakeLists.txt).
+  // Read as PNG without guessing: guessing loads every image plugin (3 ms).
   QIcon ikon;
-  for (const int stoerrelse : {16, 22, 24, 32, 48, 64})
-    ikon.addFile(QStringLiteral(":/ikoner/%1.png").arg(stoerrelse), QSize(stoerrelse, stoerrelse));
+  for (const int stoerrelse : {16, 22, 24, 32, 48, 64}) {
+    QImageReader laeser(QStringLiteral(":/ikoner/%1.png").arg(stoerrelse), "png");
+    laeser.setAutoDetectImageFormat(false);
+    ikon.addPixmap(QPixmap::fromImage(laeser.read()));
+  }
   QApplication::setWindowIcon(ikon);
   // Closing the main window ends the program, even with a dialog still open.
   QApplication::setQuitOnLastWindowClosed(false);
