@@ -1,5 +1,6 @@
 #include "platform/JetStil.h"
 #include "platform/System.h"
+#include "platform/TFont.h"
 #include "platform/TApplication.h"
 #include "app/TProgram.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   VaelgUtf8Tegnsaet();
+  ForberedSkrifttyper();
   TApplication app(argc, argv);
   AnvendJetStil(app);
   // The desktop file's name; on X11 the window class is the application name.

@@ -60,6 +60,11 @@ using TFontStyle = TFont::TFontStyle;
 using TFontStyles = TFont::TFontStyles;
 using enum TFont::TFontStyle;
 
+// Reads the system's font configuration on a thread of its own (some
+// milliseconds), so that it overlaps connecting to the display. Call before
+// the application object is made; RegistrerSkrifttyper waits for it.
+void ForberedSkrifttyper();
+
 // Makes "Tahoma" available: the free Tahoma clone of the Wine fonts when it is
 // installed, else an installed sans serif stands in for it. Call once, after
 // the application object exists.
