@@ -15,4 +15,9 @@ struct TPaletFarve {
 
 extern const std::array<TPaletFarve, PaletAntal> Palet;
 
+// The colour of an entry as a fresh picker has it; clNone outside the palette.
+inline TColor PaletFarve(int index) {
+  return index >= 0 && index < PaletAntal ? Palet[std::size_t(index)].farve : clNone;
+}
+
 inline QString PaletHint(int index) { return QString::fromUtf8(Palet[std::size_t(index)].hint); }

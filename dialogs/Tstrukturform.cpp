@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,13 +29,17 @@ QLabel* Etiket(QWidget* foraelder, const char* navn, const QString& tekst, int x
 
 }  // namespace
 
-Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TForm(parent) {
+Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TForm(parent), FBilleder(&billeder) {
   setObjectName(QStringLiteral("strukturform"));
   setWindowTitle(QStringLiteral("Indsæt struktur"));
   setFont(TFont(QStringLiteral("Tahoma"), -11, clWindowText).ToQFont());
   SetFastDialog(374, 582);
   SetTopmost(true);
+  move(8, 8);
+}
 
+void Tstrukturform::Byg() {
+  if (strukturListe) return;
   LavListe();
   Label1 = Etiket(this, "Label1", QStringLiteral("Resultatet er afhængig af følgende naturlove:"), 6, 279);
   Label1->setEnabled(false);
@@ -88,8 +93,18 @@ Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TFor
     KoerHaandter([&] { farveValg(FfarveBoksFelt, FFeltValgtFra, index, &Tstrukturform::aktivFarveValgt); });
   });
 
-  LavBund(billeder);
-  move(8, 8);
+  LavBund(*FBilleder);
+  if (FVenterOptioner) {
+    // What the main window already has: nothing to report back.
+    const QSignalBlocker stille(this);
+    VisOptioner(*FVenterOptioner);
+    FVenterOptioner.reset();
+  }
+}
+
+void Tstrukturform::setVisible(bool synlig) {
+  if (synlig) Byg();
+  TForm::setVisible(synlig);
 }
 
 void Tstrukturform::LavListe() {
@@ -151,6 +166,10 @@ void Tstrukturform::LavBund(const TImageList& billeder) {
 }
 
 void Tstrukturform::VisOptioner(const TOptioner& optioner) {
+  if (!strukturListe) {
+    FVenterOptioner = optioner;
+    return;
+  }
   FsizeBox->SetItemIndex(optioner.feltSize);
   FfigurBox->setChecked(optioner.feltElipser);
   FomridsBox->setChecked(optioner.udenOmrids);
@@ -158,11 +177,17 @@ void Tstrukturform::VisOptioner(const TOptioner& optioner) {
   FfarveBoksFelt->SetSelectedColor(FeltPaletFarve(optioner.aktivIndex));
 }
 
-TColor Tstrukturform::BgPaletFarve(int index) const { return FfarveBoksBg->Farve(index); }
+// Until the pickers exist, their entries are the palette's.
+TColor Tstrukturform::BgPaletFarve(int index) const {
+  return FfarveBoksBg ? FfarveBoksBg->Farve(index) : PaletFarve(index);
+}
 
-TColor Tstrukturform::FeltPaletFarve(int index) const { return FfarveBoksFelt->Farve(index); }
+TColor Tstrukturform::FeltPaletFarve(int index) const {
+  return FfarveBoksFelt ? FfarveBoksFelt->Farve(index) : PaletFarve(index);
+}
 
 int Tstrukturform::ValgtRaekke() const {
+  if (!strukturListe) return -1;
   const QModelIndexList valgte = strukturListe->selectionModel()->selectedRows();
   return valgte.isEmpty() ? -1 : valgte.first().row();
 }

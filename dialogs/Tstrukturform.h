@@ -8,6 +8,8 @@
 #include "platform/TColor.h"
 #include "platform/TForm.h"
 
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -28,19 +30,40 @@ class Tstrukturform : public TForm {
   // The laws-of-nature dialog, shown by lovKnap.
   void KendLovform(TForm* lovform) { FLovform = lovform; }
 
+  // Makes the controls. The dialog does it when it first shows: at start-up
+  // it is hidden, and its list and pickers would delay the main window.
+  void Byg();
+  void setVisible(bool synlig) override;
+
   // Shows the options read at start-up: the size, the two check marks and
   // the colours their palette indexes select. The size and the check marks
-  // report themselves as a click does; the colours report nothing.
+  // report themselves as a click does; the colours report nothing. Before
+  // the controls exist the options wait for them, and report nothing.
   void VisOptioner(const TOptioner& optioner);
   // The colour of a palette entry in the background or the living-cell picker.
   TColor BgPaletFarve(int index) const;
   TColor FeltPaletFarve(int index) const;
 
-  TRadioGroup* sizeBox() const { return FsizeBox; }
-  QCheckBox* figurBox() const { return FfigurBox; }
-  QCheckBox* omridsBox() const { return FomridsBox; }
-  TFarveBoks* farveBoksBg() const { return FfarveBoksBg; }
-  TFarveBoks* farveBoksFelt() const { return FfarveBoksFelt; }
+  TRadioGroup* sizeBox() {
+    Byg();
+    return FsizeBox;
+  }
+  QCheckBox* figurBox() {
+    Byg();
+    return FfigurBox;
+  }
+  QCheckBox* omridsBox() {
+    Byg();
+    return FomridsBox;
+  }
+  TFarveBoks* farveBoksBg() {
+    Byg();
+    return FfarveBoksBg;
+  }
+  TFarveBoks* farveBoksFelt() {
+    Byg();
+    return FfarveBoksFelt;
+  }
   // The selected row of the list, -1 for none.
   int ValgtRaekke() const;
 
@@ -68,6 +91,9 @@ class Tstrukturform : public TForm {
   void lovKnapClick();
   void farveValg(TFarveBoks* boks, int& valgtFra, int index, void (Tstrukturform::*signal)(int, TColor));
 
+  const TImageList* FBilleder;
+  // Options shown before the controls exist, for when they do.
+  std::optional<TOptioner> FVenterOptioner;
   TForm* FLovform = nullptr;
   QTableWidget* strukturListe = nullptr;
   QLabel* Label1 = nullptr;

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <gtest/gtest.h>
 
@@ -76,7 +78,15 @@ TEST_F(OptionerTest, TheLastChoicesSurviveARestartInTheUniverseTheDialogAndTheTr
   Tomgang();
   EXPECT_EQ(univers.Billede().pixel(12, 12) | 0xFF000000u, qRgb(255, 255, 255)) << "the first paint shows the look";
 
+  // The dialog opens for the first time with the choices, telling the main
+  // window nothing it does not know.
   Tstrukturform& dialog = program->strukturform;
+  QSignalSpy dim(&dialog, &Tstrukturform::setFeltDim);
+  QSignalSpy figur(&dialog, &Tstrukturform::setFigurer);
+  QSignalSpy omrids(&dialog, &Tstrukturform::setOmrids);
+  program->mainform.findChild<QPushButton*>(QStringLiteral("insertKnap"))->click();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dim.count() + figur.count() + omrids.count(), 0);
   EXPECT_EQ(dialog.sizeBox()->ItemIndex(), 2);
   EXPECT_TRUE(dialog.figurBox()->isChecked());
   EXPECT_TRUE(dialog.omridsBox()->isChecked());

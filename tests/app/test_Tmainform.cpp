@@ -158,6 +158,7 @@ TEST(MainformUdenBruger, WithoutAUserNameTheTitleStaysAndNoOptionsFileIsUsed) {
 // and a closed one opens centred again, unless the topmost one would cover it.
 TEST_F(MainformTest, TheDialogsInformationButtonsOpenTheWindowsCentredOverTheMainWindow) {
   main().move(20, 10);
+  program.strukturform.Byg();
   const auto knap = [this](const char* navn) {
     return program.strukturform.findChild<QPushButton*>(QString::fromLatin1(navn));
   };
