@@ -161,4 +161,5 @@ class Tmainform : public TForm {
   QLabel* moensterLabel = nullptr;
   QLabel* feltInfo = nullptr;
   std::optional<TMoensterTilstand> vistTilstand;  // what moensterLabel shows
+  int levendeCifre = 0;                            // the digits levendeLabel has room for
 };

@@ -101,15 +101,25 @@ void Tmainform::LavTilstandsEtiketter() {
 }
 
 void Tmainform::visTilstand() {
-  // Called on every tick: the pattern's text is made only when the state
-  // or its room has changed.
+  // Called on every tick: the population's text is set, and measured only
+  // when the number of its digits changes; the pattern's text is made only
+  // when the state or its room has changed.
   const TGitter& gitter = univers->Gitter();
-  levendeLabel->setText(QStringLiteral("Levende: %1").arg(gitter.Levende()));
-  // The population takes the room its text needs, what the pattern is doing
-  // the rest up to the cell label.
+  const QString levende = QString::number(gitter.Levende());
+  levendeLabel->setText(QStringLiteral("Levende: ") + levende);
   const QFontMetrics maal(levendeLabel->font());
-  const int bredde = maal.horizontalAdvance(levendeLabel->text());
-  levendeLabel->resize(bredde, levendeLabel->height());
+  if (int(levende.size()) != levendeCifre) {
+    // The population takes room for any number of as many digits, so that
+    // what the pattern is doing stays put while the number changes; that
+    // takes the rest up to the cell label.
+    levendeCifre = int(levende.size());
+    QChar bredest = u'0';
+    for (char16_t ciffer = u'1'; ciffer <= u'9'; ++ciffer)
+      if (maal.horizontalAdvance(QChar(ciffer)) > maal.horizontalAdvance(bredest)) bredest = QChar(ciffer);
+    const int bredde = maal.horizontalAdvance(QStringLiteral("Levende: ") + QString(levendeCifre, bredest));
+    levendeLabel->resize(bredde, levendeLabel->height());
+  }
+  // Also before the panel has heard of its own size.
   Panel1->Realign();
   const int plads = std::max(0, feltInfo->x() - moensterLabel->x());
   const TMoensterTilstand& tilstand = gitter.MoensterTilstand();

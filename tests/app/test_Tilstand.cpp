@@ -252,6 +252,26 @@ TEST_F(TilstandTest, TheNewLabelsFitBetweenStartAndTheCellLabelAndMoveNoOtherCon
   }
 }
 
+// The population's number changes on every tick; what the pattern is doing
+// moves only when the number gains or loses a digit, and the number is
+// never cut.
+TEST_F(TilstandTest, ThePatternsTextStaysPutWhileThePopulationKeepsItsDigits) {
+  const auto helt = [this] {
+    const QLabel* levende = Etiket("levendeLabel");
+    return levende->width() >= levende->fontMetrics().horizontalAdvance(levende->text());
+  };
+  std::vector<int> steder;
+  for (int n = 1; n <= 12; ++n) {
+    univers().saetFelt(2 * n, 3, true);
+    ASSERT_EQ(Levende(), QStringLiteral("Levende: %1").arg(n));
+    EXPECT_TRUE(helt()) << n;
+    steder.push_back(Sted("moensterLabel").left());
+  }
+  for (int n = 1; n < 9; ++n) EXPECT_EQ(steder[std::size_t(n)], steder[0]) << n + 1;
+  EXPECT_GT(steder[9], steder[0]);
+  for (int n = 10; n < 12; ++n) EXPECT_EQ(steder[std::size_t(n)], steder[9]) << n + 1;
+}
+
 TEST_F(TilstandTest, AGliderToldInFullAtTheNarrowestWindow) {
   main().resize(724, 361);
   Tast(Qt::Key_U, Qt::NoModifier);
