@@ -7,6 +7,7 @@
 #include "platform/TApplication.h"
 #include "universe/TGrundElement.h"
 #include "platform/TPanel.h"
+#include "platform/TStatusEtiket.h"
 #include "dialogs/Tstrukturform.h"
 
 #include <QCloseEvent>
@@ -357,8 +358,12 @@ void Tmainform::LavKontroller() {
                          &Tmainform::generationsKnapClick);
   Label1 = etiket("Label1", QStringLiteral("Generationsnummer: "));
   funkPanel->Tilfoej(Label1, alLeft);
-  generationsLabel = etiket("generationsLabel", QStringLiteral("0"));
-  generationsLabel->resize(120, generationsLabel->height());
+  // The counter changes on every tick: drawn in a window of its own.
+  generationsLabel = new TStatusEtiket;
+  generationsLabel->setObjectName(QStringLiteral("generationsLabel"));
+  generationsLabel->setFont(stor);
+  generationsLabel->setText(QStringLiteral("0"));
+  generationsLabel->resize(120, Label1->height());
   funkPanel->Tilfoej(generationsLabel, alLeft);
 
   Panel1 = new TPanel(this);

@@ -21,6 +21,7 @@ class QSlider;
 class TGrundElement;
 struct TRleRegel;
 class TPanel;
+class TStatusEtiket;
 class Tstrukturform;
 struct TOptioner;
 
@@ -151,13 +152,13 @@ class Tmainform : public TForm {
   QPushButton* knapHojre = nullptr;
   QPushButton* generationsKnap = nullptr;
   QLabel* Label1 = nullptr;
-  QLabel* generationsLabel = nullptr;
+  TStatusEtiket* generationsLabel = nullptr;
   TPanel* Panel1 = nullptr;
   QPushButton* opstillingGemKnap = nullptr;
   QPushButton* opstillingHentKnap = nullptr;
   QSlider* timerbar = nullptr;
   QPushButton* autoKnap = nullptr;
-  QLabel* levendeLabel = nullptr;
+  TStatusEtiket* levendeLabel = nullptr;
   QLabel* moensterLabel = nullptr;
   QLabel* feltInfo = nullptr;
   std::optional<TMoensterTilstand> vistTilstand;  // what moensterLabel shows

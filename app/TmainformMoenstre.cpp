@@ -9,6 +9,7 @@
 #include "universe/RleFil.h"
 #include "platform/TApplication.h"
 #include "platform/TPanel.h"
+#include "platform/TStatusEtiket.h"
 #include "universe/TGrundElement.h"
 #include "universe/TilstandTekst.h"
 #include "app/Tmainform.h"
@@ -96,7 +97,10 @@ void Tmainform::LavTilstandsEtiketter() {
     Panel1->Tilfoej(l, alLeft, margener);
     return l;
   };
-  levendeLabel = tilstand("levendeLabel", {6, 3, 0, 3});
+  // The population changes on every tick: drawn in a window of its own.
+  levendeLabel = new TStatusEtiket;
+  levendeLabel->setObjectName(QStringLiteral("levendeLabel"));
+  Panel1->Tilfoej(levendeLabel, alLeft, {6, 3, 0, 3});
   moensterLabel = tilstand("moensterLabel", {10, 3, 0, 3});
 }
 
@@ -107,7 +111,7 @@ void Tmainform::visTilstand() {
   const TGitter& gitter = univers->Gitter();
   const QString levende = QString::number(gitter.Levende());
   levendeLabel->setText(QStringLiteral("Levende: ") + levende);
-  const QFontMetrics maal(levendeLabel->font());
+  const QFontMetrics maal(moensterLabel->font());
   if (int(levende.size()) != levendeCifre) {
     // The population takes room for any number of as many digits, so that
     // what the pattern is doing stays put while the number changes; that
@@ -115,8 +119,8 @@ void Tmainform::visTilstand() {
     levendeCifre = int(levende.size());
     QChar bredest = u'0';
     for (char16_t ciffer = u'1'; ciffer <= u'9'; ++ciffer)
-      if (maal.horizontalAdvance(QChar(ciffer)) > maal.horizontalAdvance(bredest)) bredest = QChar(ciffer);
-    const int bredde = maal.horizontalAdvance(QStringLiteral("Levende: ") + QString(levendeCifre, bredest));
+      if (levendeLabel->TekstBredde(QChar(ciffer)) > levendeLabel->TekstBredde(bredest)) bredest = QChar(ciffer);
+    const int bredde = levendeLabel->TekstBredde(QStringLiteral("Levende: ") + QString(levendeCifre, bredest));
     levendeLabel->resize(bredde, levendeLabel->height());
   }
   // Also before the panel has heard of its own size.

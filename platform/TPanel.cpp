@@ -50,6 +50,10 @@ void TPanel::Realign() {
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  TegnFlade(p);
+}
+
+void TPanel::TegnFlade(QPainter& p) const {
   p.fillRect(rect(), ColorToQColor(FColor));
   if (!FBevel) return;
   const int r = width() - 1, b = height() - 1;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 class TPanel : public QWidget {
   Q_OBJECT
 
@@ -22,6 +24,10 @@ class TPanel : public QWidget {
   // The control keeps its width and takes the panel's height less the margins.
   void Tilfoej(QWidget* kontrol, TAlign align, TMargins margener = {});
   void Realign();
+
+  // Draws the panel's face and bevel, in the panel's coordinates; also for
+  // a child that shows the panel under itself (TStatusEtiket).
+  void TegnFlade(QPainter& p) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

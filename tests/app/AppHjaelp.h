@@ -6,6 +6,7 @@
 #include "universe/TGrundElement.h"
 #include "app/TProgram.h"
 #include "app/Tmainform.h"
+#include "platform/TStatusEtiket.h"
 
 #include <QFile>
 #include <QLabel>
@@ -34,7 +35,7 @@ class ProgramTest : public testing::Test {
 
   Tmainform& main() { return program.mainform; }
   TGrundElement& univers() { return *main().Univers(); }
-  QString Label() { return main().findChild<QLabel*>(QStringLiteral("generationsLabel"))->text(); }
+  QString Label() { return main().findChild<TStatusEtiket*>(QStringLiteral("generationsLabel"))->text(); }
   // Through the event system, as a user's click, so an error reaches the error box.
   void Klik(const char* knap) {
     QTest::mouseClick(main().findChild<QPushButton*>(QString::fromLatin1(knap)), Qt::LeftButton);

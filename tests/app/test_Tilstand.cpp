@@ -31,7 +31,7 @@ class TilstandTest : public ProgramTest {
   }
 
   QLabel* Etiket(const char* navn) { return main().findChild<QLabel*>(QString::fromLatin1(navn)); }
-  QString Levende() { return Etiket("levendeLabel")->text(); }
+  QString Levende() { return main().findChild<TStatusEtiket*>(QStringLiteral("levendeLabel"))->text(); }
   QString Moensteret() { return Etiket("moensterLabel")->text(); }
   QString Taelt() {
     return QStringLiteral("Levende: %1").arg(Moenster(univers().Gitter()).count(QLatin1Char('O')));
@@ -257,8 +257,8 @@ TEST_F(TilstandTest, TheNewLabelsFitBetweenStartAndTheCellLabelAndMoveNoOtherCon
 // never cut.
 TEST_F(TilstandTest, ThePatternsTextStaysPutWhileThePopulationKeepsItsDigits) {
   const auto helt = [this] {
-    const QLabel* levende = Etiket("levendeLabel");
-    return levende->width() >= levende->fontMetrics().horizontalAdvance(levende->text());
+    auto* levende = main().findChild<TStatusEtiket*>(QStringLiteral("levendeLabel"));
+    return levende->width() >= levende->TekstBredde(levende->text());
   };
   std::vector<int> steder;
   for (int n = 1; n <= 12; ++n) {

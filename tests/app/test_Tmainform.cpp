@@ -120,7 +120,7 @@ TEST(MainformUdenUnivers, AMissingDocumentsFolderLeavesTheWindowWithoutAUniverse
   EXPECT_EQ(main.size(), QSize(724, 361)) << "the designed size";
   main.show();
 
-  auto* label = main.findChild<QLabel*>(QStringLiteral("generationsLabel"));
+  auto* label = main.findChild<TStatusEtiket*>(QStringLiteral("generationsLabel"));
   auto* naeste = main.findChild<QPushButton*>(QStringLiteral("generationsKnap"));
   naeste->click();
   EXPECT_TRUE(program.infoform.isVisible());

@@ -1,0 +1,67 @@
+#include "platform/TStatusEtiket.h"
+
+#include "platform/TPanel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
+TStatusEtiket::TStatusEtiket(QWidget* parent) : TCustomControl(parent) {
+  SetVisesDirekte();
+  FoelgBund();
+}
+
+void TStatusEtiket::FoelgBund() {
+  if (FForaelder != parentWidget()) {
+    if (FForaelder) FForaelder->removeEventFilter(this);
+    FForaelder = parentWidget();
+    if (FForaelder) FForaelder->installEventFilter(this);
+  }
+  TagBund();
+  Invalidate();
+}
+
+void TStatusEtiket::setText(const QString& tekst) {
+  if (tekst == FTekst) return;
+  FTekst = tekst;
+  Repaint();
+}
+
+void TStatusEtiket::Paint() {
+  // The repaint has marked the whole label as changed; the text is drawn
+  // as a label draws it, in the widget's font and palette.
+  TCanvas& c = Canvas();
+  if (!FBund.isNull()) c.Draw(0, 0, FBund);
+  QPainter maler(c.Billede());
+  maler.setFont(font());
+  style()->drawItemText(&maler, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, FTekst, foregroundRole());
+}
+
+int TStatusEtiket::TekstBredde(const QString& tekst) const { return fontMetrics().horizontalAdvance(tekst); }
+
+void TStatusEtiket::TagBund() {
+  const auto* panel = dynamic_cast<const TPanel*>(parentWidget());
+  if (!panel || width() <= 0 || height() <= 0) {
+    FBund = QImage();
+    return;
+  }
+  const qreal skala = devicePixelRatio();
+  QImage bund((QSizeF(size()) * skala).toSize(), QImage::Format_RGB32);
+  bund.setDevicePixelRatio(skala);
+  QPainter maler(&bund);
+  maler.translate(-pos());
+  panel->TegnFlade(maler);
+  maler.end();
+  FBund = std::move(bund);
+}
+
+bool TStatusEtiket::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ParentChange || type == QEvent::Move || type == QEvent::Resize) FoelgBund();
+  return TCustomControl::event(event);
+}
+
+bool TStatusEtiket::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == FForaelder && event->type() == QEvent::Resize) FoelgBund();
+  return TCustomControl::eventFilter(objekt, event);
+}
