@@ -6,10 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 
-TStatusEtiket::TStatusEtiket(QWidget* parent) : TCustomControl(parent) {
-  SetVisesDirekte();
-  FoelgBund();
-}
+TStatusEtiket::TStatusEtiket(QWidget* parent) : TCustomControl(parent) { FoelgBund(); }
 
 void TStatusEtiket::FoelgBund() {
   if (FForaelder != parentWidget()) {
@@ -24,6 +21,12 @@ void TStatusEtiket::FoelgBund() {
 void TStatusEtiket::setText(const QString& tekst) {
   if (tekst == FTekst) return;
   FTekst = tekst;
+  // A window of its own from the first change on screen: until then the
+  // label is painted with the window around it, which keeps start-up quick.
+  if (isVisible() && !FDirekteBedt) {
+    FDirekteBedt = true;
+    SetVisesDirekte();
+  }
   Repaint();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A one-line label for a text that changes all the time, such as a counter.
-// It draws itself on its canvas and, on X11, the X server shows it from
-// memory shared with the program, like the universe: a new text repaints
-// nothing around it, and Qt does not repaint and flush the window for it.
+// It draws itself on its canvas and, once its text has changed on screen,
+// the X server shows it from memory shared with the program, like the
+// universe: a new text repaints nothing around it, and Qt does not repaint
+// and flush the window for it.
 // Under the text lies the face and bevel of the panel it sits on (else its
 // colour), drawn again whenever the label or the panel changes size or
 // place. The text is drawn as a QLabel draws it: the widget's font and
@@ -37,4 +38,5 @@ class TStatusEtiket : public TCustomControl {
   QString FTekst;
   QImage FBund;  // the panel under the label
   QWidget* FForaelder = nullptr;
+  bool FDirekteBedt = false;
 };
