@@ -72,6 +72,7 @@ struct TX11Flade::TDel {
   qsizetype linje = 0;
   std::uint8_t dybde = 0;
   std::vector<xcb_rectangle_t> klip;
+  std::vector<QRect> inde;
 };
 
 TX11Flade::TX11Flade(std::unique_ptr<TDel> del) : FDel(std::move(del)) {}
@@ -133,10 +134,12 @@ void TX11Flade::Vis(const QImage& billede, const std::vector<QRect>& rektangler)
   const QRect flade(QPoint(0, 0), d.stoerrelse);
   QRect omfang;
   d.klip.clear();
+  d.inde.clear();
   for (const QRect& r : rektangler) {
     const QRect inde = r & flade;
     if (inde.isEmpty()) continue;
     omfang |= inde;
+    d.inde.push_back(inde);
     d.klip.push_back({std::int16_t(inde.x()), std::int16_t(inde.y()), std::uint16_t(inde.width()),
                       std::uint16_t(inde.height())});
   }
@@ -157,7 +160,9 @@ void TX11Flade::Vis(const QImage& billede, const std::vector<QRect>& rektangler)
   _mm_sfence();
 #endif
   const auto vindue = xcb_window_t(d.widget->winId());
-  xcb_set_clip_rectangles(d.x, XCB_CLIP_ORDERING_UNSORTED, d.gc, 0, 0, std::uint32_t(d.klip.size()), d.klip.data());
+  // The changed tiles come banded (TAendretOmraade), as do Qt's regions.
+  const auto orden = ErBaandet(d.inde) ? XCB_CLIP_ORDERING_YX_BANDED : XCB_CLIP_ORDERING_UNSORTED;
+  xcb_set_clip_rectangles(d.x, orden, d.gc, 0, 0, std::uint32_t(d.klip.size()), d.klip.data());
   xcb_shm_put_image(d.x, vindue, d.gc, std::uint16_t(d.stoerrelse.width()), std::uint16_t(d.stoerrelse.height()),
                     std::int16_t(omfang.x()), std::int16_t(omfang.y()), std::uint16_t(omfang.width()),
                     std::uint16_t(omfang.height()), std::int16_t(omfang.x()), std::int16_t(omfang.y()), d.dybde,
@@ -174,3 +179,12 @@ std::unique_ptr<TX11Flade> TX11Flade::Ny(QWidget*, QSize, qreal, QImage&) { retu
 void TX11Flade::Vis(const QImage&, const std::vector<QRect>&) {}
 
 #endif
+
+bool ErBaandet(const std::vector<QRect>& rektangler) {
+  for (std::size_t n = 1; n < rektangler.size(); ++n) {
+    const QRect& f = rektangler[n - 1];
+    const QRect& r = rektangler[n];
+    if (r.y() == f.y() ? r.height() != f.height() || r.x() <= f.right() : r.y() <= f.bottom()) return false;
+  }
+  return true;
+}

@@ -17,6 +17,12 @@
 
 class QWidget;
 
+// Whether the rectangles are in the order the X server calls YX-banded:
+// bands from the top, the rectangles of a band of one height and from the
+// left, none overlapping. The server takes such a clip list as it is; any
+// other it first sorts into a region.
+bool ErBaandet(const std::vector<QRect>& rektangler);
+
 class TX11Flade {
  public:
   // The most rectangles Vis() sends one by one; more are shown as their

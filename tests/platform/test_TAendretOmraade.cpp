@@ -2,6 +2,7 @@
 // rectangles that cover every marked pixel.
 
 #include "platform/TAendretOmraade.h"
+#include "platform/X11Flade.h"
 
 #include <gtest/gtest.h>
 
@@ -108,11 +109,31 @@ TEST(AendretOmraade, ScatteredMarksStayCoveredBandedAndFewerThanTheLimit) {
     const std::vector<QRect> rektangler = omraade.Tag();
     ASSERT_LE(int(rektangler.size()), TAendretOmraade::MaksRektangler) << "tiles of " << flise;
     EXPECT_TRUE(Baandet(rektangler)) << "tiles of " << flise;
+    EXPECT_TRUE(ErBaandet(rektangler)) << "the X server's order too, tiles of " << flise;
     QRegion daekket;
     daekket.setRects(rektangler.data(), int(rektangler.size()));
     for (const QRect& r : maerket)
       ASSERT_TRUE((QRegion(r & QRect(QPoint(0, 0), stoerrelse)) - daekket).isEmpty()) << "tiles of " << flise;
   }
+}
+
+// The X server refuses a clip list that breaks the order it was promised:
+// only lists that keep it are sent as banded.
+TEST(AendretOmraade, TheXServersBandedOrderIsRecognised) {
+  const struct {
+    const char* navn;
+    std::vector<QRect> rektangler;
+    bool baandet;
+  } tilfaelde[] = {
+      {"none", {}, true},
+      {"two bands, touching in a band", {QRect(0, 0, 4, 2), QRect(4, 0, 3, 2), QRect(1, 2, 5, 1)}, true},
+      {"a band out of order", {QRect(0, 4, 4, 2), QRect(0, 0, 4, 2)}, false},
+      {"bands overlapping", {QRect(0, 0, 4, 3), QRect(8, 2, 4, 3)}, false},
+      {"two heights in a band", {QRect(0, 0, 4, 2), QRect(8, 0, 4, 3)}, false},
+      {"from the right", {QRect(8, 0, 4, 2), QRect(0, 0, 4, 2)}, false},
+      {"overlapping in a band", {QRect(0, 0, 4, 2), QRect(3, 0, 4, 2)}, false},
+  };
+  for (const auto& t : tilfaelde) EXPECT_EQ(ErBaandet(t.rektangler), t.baandet) << t.navn;
 }
 
 TEST(AendretOmraade, TooManyRunsAreJoinedUntilTheyAreFewerThanTheLimit) {
