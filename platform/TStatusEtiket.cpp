@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QWindow>
 
 TStatusEtiket::TStatusEtiket(QWidget* parent) : TCustomControl(parent) { FoelgBund(); }
 
@@ -26,8 +27,19 @@ void TStatusEtiket::setText(const QString& tekst) {
   if (isVisible() && !FDirekteBedt) {
     FDirekteBedt = true;
     SetVisesDirekte();
+    PlacerVindue();
   }
   Repaint();
+}
+
+void TStatusEtiket::PlacerVindue() {
+  // Qt places a window made for a widget inside a widget without one by the
+  // widget's place in its parent, and does not move it with that parent: it
+  // belongs where the widget is in the widget that has the window below it.
+  QWindow* vindue = windowHandle();
+  const QWidget* under = nativeParentWidget();
+  if (!vindue || !under || isWindow()) return;
+  vindue->setGeometry(QRect(mapTo(under, QPoint(0, 0)), size()));
 }
 
 void TStatusEtiket::Paint() {
@@ -61,10 +73,13 @@ void TStatusEtiket::TagBund() {
 bool TStatusEtiket::event(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::ParentChange || type == QEvent::Move || type == QEvent::Resize) FoelgBund();
-  return TCustomControl::event(event);
+  const bool svar = TCustomControl::event(event);
+  if (type == QEvent::Move || type == QEvent::Resize) PlacerVindue();
+  return svar;
 }
 
 bool TStatusEtiket::eventFilter(QObject* objekt, QEvent* event) {
   if (objekt == FForaelder && event->type() == QEvent::Resize) FoelgBund();
+  if (objekt == FForaelder && event->type() == QEvent::Move) PlacerVindue();
   return TCustomControl::eventFilter(objekt, event);
 }

@@ -34,6 +34,7 @@ class TStatusEtiket : public TCustomControl {
   // Takes the parent's picture anew and repaints; watches a new parent.
   void FoelgBund();
   void TagBund();
+  void PlacerVindue();
 
   QString FTekst;
   QImage FBund;  // the panel under the label
