@@ -85,6 +85,28 @@ TEST_F(Tegner, DrawsStepsStoresRestoresShiftsAndRunsABlinker) {
   LukRent();
 }
 
+// The generation counter and the population take windows of their own at
+// their first change: the new texts show where the labels are, and the bars
+// around them stay as they were.
+TEST_F(Tegner, TheCountersChangeInPlaceAndTheBarsAroundThemStay) {
+  Start();
+  const QImage foer = Skaermbillede();
+  Klik(Celle(5, 5));
+  Taster(QStringLiteral("n"));
+  const QImage efter = VentPaaSkaerm([&](const QImage& s) { return Farve(s, Celle(5, 5)) == Sort; }, 10000);
+  ASSERT_EQ(Farve(efter, Celle(5, 5)), Sort) << "the lone cell died";
+  // The top bar up to the counter, the bottom bar up to the population.
+  for (const QRect& bar : {QRect(0, 0, 641, 31), QRect(0, 530, 378, 31)})
+    for (int y = bar.top(); y <= bar.bottom(); ++y)
+      for (int x = bar.left(); x <= bar.right(); ++x)
+        ASSERT_EQ(Farve(efter, {x, y}), Farve(foer, {x, y})) << x << "," << y;
+  bool talletSkiftet = false;
+  for (int y = 4; y < 27 && !talletSkiftet; ++y)
+    for (int x = 641; x < 720; ++x) talletSkiftet = talletSkiftet || Farve(efter, {x, y}) != Farve(foer, {x, y});
+  EXPECT_TRUE(talletSkiftet) << "the counter shows 1";
+  LukRent();
+}
+
 TEST_F(Program, ShowsAnEmptyUniverseStepsAndClearsItAndEndsCleanly) {
   Start();
   QImage skaerm = Skaermbillede();
