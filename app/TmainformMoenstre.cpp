@@ -111,7 +111,6 @@ void Tmainform::visTilstand() {
   const TGitter& gitter = univers->Gitter();
   const QString levende = QString::number(gitter.Levende());
   levendeLabel->setText(QStringLiteral("Levende: ") + levende);
-  const QFontMetrics maal(moensterLabel->font());
   if (int(levende.size()) != levendeCifre) {
     // The population takes room for any number of as many digits, so that
     // what the pattern is doing stays put while the number changes; that
@@ -131,7 +130,8 @@ void Tmainform::visTilstand() {
   moensterLabel->resize(plads, moensterLabel->height());
   // A text still too long, such as a large shift next to a large
   // population, ends in an ellipsis; the tooltip tells it all.
-  moensterLabel->setText(maal.elidedText(TilstandTekst(tilstand), Qt::ElideRight, moensterLabel->width()));
+  moensterLabel->setText(
+      moensterLabel->fontMetrics().elidedText(TilstandTekst(tilstand), Qt::ElideRight, moensterLabel->width()));
   moensterLabel->setToolTip(TilstandForklaring(tilstand));
   vistTilstand = tilstand;
 }

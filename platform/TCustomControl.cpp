@@ -204,7 +204,8 @@ void TCustomControl::SetVisesDirekte() {
 
 void TCustomControl::FoelgFlade() {
   if (!FDirekteOenskes || FFlade || !testAttribute(Qt::WA_WState_Created)) return;
-  FoelgStoerrelse();
+  // One new image of the right size, shared if it can be.
+  if (!BilledetPasser()) FSkalMales = true;
   NytBillede(true);
   // Where the server cannot show it, Qt goes on showing it.
   if (!FFlade) FDirekteOenskes = false;

@@ -72,7 +72,6 @@ struct TX11Flade::TDel {
   qsizetype linje = 0;
   std::uint8_t dybde = 0;
   std::vector<xcb_rectangle_t> klip;
-  std::vector<QRect> inde;
 };
 
 TX11Flade::TX11Flade(std::unique_ptr<TDel> del) : FDel(std::move(del)) {}
@@ -134,12 +133,10 @@ void TX11Flade::Vis(const QImage& billede, const std::vector<QRect>& rektangler)
   const QRect flade(QPoint(0, 0), d.stoerrelse);
   QRect omfang;
   d.klip.clear();
-  d.inde.clear();
   for (const QRect& r : rektangler) {
     const QRect inde = r & flade;
     if (inde.isEmpty()) continue;
     omfang |= inde;
-    d.inde.push_back(inde);
     d.klip.push_back({std::int16_t(inde.x()), std::int16_t(inde.y()), std::uint16_t(inde.width()),
                       std::uint16_t(inde.height())});
   }
@@ -160,8 +157,9 @@ void TX11Flade::Vis(const QImage& billede, const std::vector<QRect>& rektangler)
   _mm_sfence();
 #endif
   const auto vindue = xcb_window_t(d.widget->winId());
-  // The changed tiles come banded (TAendretOmraade), as do Qt's regions.
-  const auto orden = ErBaandet(d.inde) ? XCB_CLIP_ORDERING_YX_BANDED : XCB_CLIP_ORDERING_UNSORTED;
+  // The changed tiles come banded (TAendretOmraade), as do Qt's regions;
+  // clipping to the image keeps the order.
+  const auto orden = ErBaandet(rektangler) ? XCB_CLIP_ORDERING_YX_BANDED : XCB_CLIP_ORDERING_UNSORTED;
   xcb_set_clip_rectangles(d.x, orden, d.gc, 0, 0, std::uint32_t(d.klip.size()), d.klip.data());
   xcb_shm_put_image(d.x, vindue, d.gc, std::uint16_t(d.stoerrelse.width()), std::uint16_t(d.stoerrelse.height()),
                     std::int16_t(omfang.x()), std::int16_t(omfang.y()), std::uint16_t(omfang.width()),
