@@ -1,6 +1,7 @@
 #include "platform/TAendretOmraade.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 void TAendretOmraade::SetStoerrelse(QSize stoerrelse) {
@@ -22,6 +23,8 @@ void TAendretOmraade::Nulstil() {
   FKolonner = (std::max(FStoerrelse.width(), 0) + FFlise - 1) / FFlise;
   FRaekker = (std::max(FStoerrelse.height(), 0) + FFlise - 1) / FFlise;
   FMaerket.assign(std::size_t(FKolonner) * std::size_t(FRaekker), 0);
+  FOeverst.assign(std::size_t(FRaekker), INT_MAX);
+  FNederst.assign(std::size_t(FRaekker), INT_MIN);
   FFra = 1;
   FTil = 0;
 }
@@ -31,8 +34,13 @@ void TAendretOmraade::Marker(const QRect& r) {
   if (klippet.isEmpty()) return;
   const int k0 = klippet.left() / FFlise, k1 = klippet.right() / FFlise;
   const int r0 = klippet.top() / FFlise, r1 = klippet.bottom() / FFlise;
-  for (int raekke = r0; raekke <= r1; ++raekke)
+  for (int raekke = r0; raekke <= r1; ++raekke) {
     std::memset(&FMaerket[std::size_t(raekke) * std::size_t(FKolonner) + std::size_t(k0)], 1, std::size_t(k1 - k0 + 1));
+    int& oeverst = FOeverst[std::size_t(raekke)];
+    int& nederst = FNederst[std::size_t(raekke)];
+    oeverst = std::min(oeverst, std::max(klippet.top(), raekke * FFlise));
+    nederst = std::max(nederst, std::min(klippet.bottom() + 1, (raekke + 1) * FFlise));
+  }
   if (Tom()) {
     FFra = r0;
     FTil = r1;
@@ -53,6 +61,8 @@ std::vector<QRect> TAendretOmraade::Tag(int gabAreal, int maksRektangler) {
     rektangler = Rektangler(gab, hojde);
   }
   std::fill(FMaerket.begin() + std::ptrdiff_t(FFra) * FKolonner, FMaerket.begin() + std::ptrdiff_t(FTil + 1) * FKolonner, 0);
+  std::fill(FOeverst.begin() + FFra, FOeverst.begin() + FTil + 1, INT_MAX);
+  std::fill(FNederst.begin() + FFra, FNederst.begin() + FTil + 1, INT_MIN);
   FFra = 1;
   FTil = 0;
   return rektangler;
@@ -84,9 +94,14 @@ std::vector<QRect> TAendretOmraade::Rektangler(int gab, int hojde) const {
   for (int raekke = FFra; raekke <= FTil; raekke += hojde) {
     const int h = std::min(hojde, FTil + 1 - raekke);
     Loeb(raekke, h, gab, loeb);
-    const int top = raekke * FFlise, bund = std::min((raekke + h) * FFlise, FStoerrelse.height());
-    if (!loeb.empty() && loeb == forrige) {
-      // The band above has the same runs: its rectangles grow down.
+    if (loeb.empty()) {
+      forrige.clear();
+      continue;
+    }
+    const int top = *std::min_element(FOeverst.begin() + raekke, FOeverst.begin() + raekke + h);
+    const int bund = *std::max_element(FNederst.begin() + raekke, FNederst.begin() + raekke + h);
+    if (loeb == forrige && ud.back().bottom() + 1 == top) {
+      // The band just above has the same runs: its rectangles grow down.
       for (std::size_t n = ud.size() - loeb.size(); n < ud.size(); ++n) ud[n].setBottom(bund - 1);
       continue;
     }

@@ -2,8 +2,9 @@
 // The part of an image drawn since it was last taken, kept as square tiles
 // and handed over as a few rectangles. Every pixel drawn lies in a rectangle
 // handed over; some pixels that were not drawn may too, for two reasons:
-// a tile counts whole, and two runs of tiles in a band are joined when the
-// gap between them is small (GabAreal pixels or less).
+// across, a tile counts whole (down, a row of tiles reaches from its first
+// marked pixel row to its last), and two runs of tiles in a band are joined
+// when the gap between them is small (GabAreal pixels or less).
 // The rectangles come in bands from the top, each band left to right, all
 // rectangles of a band of one height and not touching (Qt's banded region
 // form); tile rows with the same runs share a band. When the runs would
@@ -49,5 +50,8 @@ class TAendretOmraade {
   int FKolonner = 0;
   int FRaekker = 0;
   std::vector<std::uint8_t> FMaerket;  // one byte per tile, row by row
+  // Each tile row's first marked pixel row and the one after its last, in
+  // the image; a cell whose outline stays gives only its inside's rows.
+  std::vector<int> FOeverst, FNederst;
   int FFra = 1, FTil = 0;              // the tile rows that hold marks
 };

@@ -188,7 +188,11 @@ void StroemLinje(QRgb* maal, const QRgb* kilde, int n) {
 
 }  // namespace
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { Kasse(x1, y1, x2, y2, false); }
+
+void TCanvas::RectangleSammeOmrids(const TRect& r) { Kasse(r.Left, r.Top, r.Right, r.Bottom, true); }
+
+void TCanvas::Kasse(int x1, int y1, int x2, int y2, bool omridsStaar) {
   if (!Klar()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
@@ -245,7 +249,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
       std::fill(linje + std::min(hojre, std::max(indreHojre, venstre)), linje + hojre, pen);
     }
   }
-  Aendret(venstre, top, hojre, bund);
+  // Whole lines are written all the same: a line written in part costs more.
+  if (omridsStaar) Aendret(indreVenstre, std::max<std::int64_t>(Y1i, top), indreHojre, std::min<std::int64_t>(Y2i, bund));
+  else Aendret(venstre, top, hojre, bund);
 }
 
 namespace {

@@ -91,6 +91,10 @@ class TCanvas {
   void FillRect(const TRect& r);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  // Draws what Rectangle(r) draws, over a box whose outline is already in
+  // the pen (a cell drawn before): only the inside counts as changed. With
+  // a wide pen or none it is Rectangle(r).
+  void RectangleSammeOmrids(const TRect& r);
   void Ellipse(int x1, int y1, int x2, int y2);
   void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
   // Filled with the brush and outlined with the pen; the outline closes itself.
@@ -123,6 +127,7 @@ class TCanvas {
 
   // An image to draw on; a new size or ratio of it is taken up first.
   bool Klar();
+  void Kasse(int x1, int y1, int x2, int y2, bool omridsStaar);
   // Marks device pixels x1 <= x < x2, y1 <= y < y2 as drawn.
   void Aendret(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   void AendretLogisk(const QRect& r);

@@ -31,6 +31,7 @@ void TGrundElement::initFelter() {
   const int bredde = foraelder ? foraelder->width() : width();
   const int hojde = foraelder ? foraelder->height() - 62 : height();
   SetBounds(0, 32, bredde, hojde);
+  FOmridsStaar = false;
   FGitter.initFelter(width() / FFeltDim, height() / FFeltDim);
   // The cells tile the control from its corner: the window is told of
   // changed cells, one tile each.
@@ -46,21 +47,22 @@ void TGrundElement::Paint() {
   c.Pen().Width = 1;
   c.Pen().Style = psSolid;
   FGitter.MaalFelter(FFeltDim);
+  FOmridsStaar = false;
   for (int i = 1; i <= FGitter.AntalVandret(); ++i)
     for (int j = 1; j <= FGitter.AntalLodret(); ++j) paintFelt(i, j);
+  FOmridsStaar = true;
 }
 
 void TGrundElement::paintFelt(int i, int j) {
   const Felter& felt = FGitter.FeltR()(i, j);
   TCanvas& c = Canvas();
-  if (felt.feltID == 0) {
-    c.Brush().Color = FFeltfarve;
-    c.Rectangle(felt.R);
-  } else if (felt.feltID == 1) {
-    c.Brush().Color = FAktivfarve;
-    if (anvendEllipse) c.Ellipse(felt.R);
-    else c.Rectangle(felt.R);
-  }
+  if (felt.feltID != 0 && felt.feltID != 1) return;
+  c.Brush().Color = felt.feltID == 1 ? FAktivfarve : FFeltfarve;
+  if (felt.feltID == 1 && anvendEllipse) c.Ellipse(felt.R);
+  // A square cell's outline is the same living or dead: once the universe
+  // is painted, a cell changes only inside, and the screen is told only that.
+  else if (FOmridsStaar && !anvendEllipse) c.RectangleSammeOmrids(felt.R);
+  else c.Rectangle(felt.R);
 }
 
 void TGrundElement::saetFelt(int i, int j, bool levende) {
@@ -174,6 +176,7 @@ void TGrundElement::setAktivFarve(TColor aColor) {
 void TGrundElement::setValues(int aFeltSize, bool aFeltElipser, bool aUdenOmrids, TColor aBgFarve,
                               TColor aAktivFarve) {
   skiftDim(aFeltSize);
+  FOmridsStaar = false;
   anvendEllipse = aFeltElipser;
   udenOmrids = aUdenOmrids;
   FFeltfarve = aBgFarve;

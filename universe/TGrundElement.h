@@ -125,6 +125,8 @@ class TGrundElement : public TCustomControl {
   TMouseButton musKnap = mbLeft;
   bool anvendEllipse = false;
   bool udenOmrids = false;
+  // Every cell's outline is drawn in the pen the cells are drawn with now.
+  bool FOmridsStaar = false;
   int FFeltDim = 16;
   TColor FFeltfarve = clBlack;
   TColor FStregfarve = clGray;

@@ -47,33 +47,41 @@ TEST(OmraadeUdenHuller, WithoutJoiningEveryRunOfMarkedTilesIsItsOwnRectangle) {
   omraade.SetStoerrelse(Bred);
   omraade.Marker(QRect(0, 0, 1, 1));
   omraade.Marker(QRect(32, 0, 20, 1));
-  EXPECT_EQ(omraade.Tag(0, 16000), (std::vector<QRect>{QRect(0, 0, 16, 16), QRect(32, 0, 32, 16)}));
+  EXPECT_EQ(omraade.Tag(0, 16000), (std::vector<QRect>{QRect(0, 0, 16, 1), QRect(32, 0, 32, 1)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fliser, Omraade,
     testing::ValuesIn(std::vector<Tilfaelde>{
-        {"EnPixelGiverSinFlise", Bred, {QRect(17, 18, 1, 1)}, {QRect(16, 16, 16, 16)}},
-        {"EtOmraadeOverFireFliser", Bred, {QRect(10, 10, 20, 10)}, {QRect(0, 0, 32, 32)}},
+        {"EnPixelGiverSinFliseOgSinLinje", Bred, {QRect(17, 18, 1, 1)}, {QRect(16, 18, 16, 1)}},
+        {"EtOmraadeOverFireFliser", Bred, {QRect(10, 10, 20, 10)}, {QRect(0, 10, 32, 10)}},
+        {"EnRaekkeFraFoersteTilSidsteMaerkedeLinje",
+         Bred,
+         {QRect(17, 20, 1, 1), QRect(40, 17, 1, 1), QRect(200, 25, 2, 2)},
+         {QRect(16, 17, 32, 10), QRect(192, 17, 16, 10)}},
+        {"CellersIndreIToRaekkerRoererIkkeHinanden",
+         Bred,
+         {QRect(49, 1, 14, 14), QRect(49, 17, 14, 14)},
+         {QRect(48, 1, 16, 14), QRect(48, 17, 16, 14)}},
         {"IntetUdenforBilledet", Bred, {QRect(-20, -20, 10, 10), QRect(700, 0, 5, 5)}, {}},
-        {"KantflisenKlippesTilBilledet", QSize(650, 40), {QRect(645, 35, 9, 9)}, {QRect(640, 32, 10, 8)}},
+        {"KantflisenKlippesTilBilledet", QSize(650, 40), {QRect(645, 35, 9, 9)}, {QRect(640, 35, 10, 5)}},
         {"EtLilleHulLukkes",
          Bred,
          {QRect(0, 0, 1, 1), QRect((Gab + 1) * 16, 0, 1, 1)},
-         {QRect(0, 0, (Gab + 2) * 16, 16)}},
+         {QRect(0, 0, (Gab + 2) * 16, 1)}},
         {"EtStortHulDeler",
          Bred,
          {QRect(0, 0, 1, 1), QRect((Gab + 2) * 16, 0, 1, 1)},
-         {QRect(0, 0, 16, 16), QRect((Gab + 2) * 16, 0, 16, 16)}},
+         {QRect(0, 0, 16, 1), QRect((Gab + 2) * 16, 0, 16, 1)}},
         {"RaekkerMedSammeLoebDelerBaand", Bred, {QRect(48, 0, 16, 48)}, {QRect(48, 0, 16, 48)}},
         {"EnTomRaekkeSkillerBaand",
          Bred,
          {QRect(48, 0, 1, 1), QRect(48, 32, 1, 1)},
-         {QRect(48, 0, 16, 16), QRect(48, 32, 16, 16)}},
+         {QRect(48, 0, 16, 1), QRect(48, 32, 16, 1)}},
         {"ForskelligeLoebHverSitBaand",
          Bred,
          {QRect(48, 0, 1, 1), QRect(400, 16, 1, 1), QRect(48, 16, 1, 1)},
-         {QRect(48, 0, 16, 16), QRect(48, 16, 16, 16), QRect(400, 16, 16, 16)}},
+         {QRect(48, 0, 16, 1), QRect(48, 16, 16, 1), QRect(400, 16, 16, 1)}},
     }),
     [](const testing::TestParamInfo<Tilfaelde>& p) { return std::string(p.param.navn); });
 

@@ -267,7 +267,7 @@ TEST_F(CanvasTest, RemembersWhatWasDrawnInItsTiles) {
   can.SetAendringsFlise(4);
   EXPECT_EQ(can.TagAendret(), std::vector<QRect>{QRect(0, 0, 10, 8)}) << "a new tile side keeps the pixel: all of it";
   can.SetPixel(9, 7, clRed);
-  EXPECT_EQ(can.TagAendret(), std::vector<QRect>{QRect(8, 4, 2, 4)});
+  EXPECT_EQ(can.TagAendret(), std::vector<QRect>{QRect(8, 7, 2, 1)}) << "the tile across, its row down";
 }
 
 TEST(TColorTest, NamedColoursReadAndWriteByName) {
@@ -354,7 +354,29 @@ TEST_P(SkaleretCanvas, TheWindowIsToldOfDevicePixelsInTilesOfLogicalSize) {
   s.can.SetAendringsFlise(8);
   s.can.FillRect(TRect{9, 9, 10, 10});
   const int flise = int(EnhedsKant(8, skala));
-  EXPECT_EQ(s.can.TagAendret(), std::vector<QRect>{QRect(flise, flise, flise, flise)});
+  const int top = int(EnhedsKant(9, skala)), bund = int(EnhedsKant(10, skala));
+  EXPECT_EQ(s.can.TagAendret(), std::vector<QRect>{QRect(flise, top, flise, bund - top)});
+}
+
+// A cell drawn again in another colour over its own outline: the same
+// pixels as a box, but only its inside is news to the window.
+TEST(SkaleretCanvas, ABoxOverItsOwnOutlineDrawsTheBoxAndTellsOnlyItsInside) {
+  for (const qreal skala : {1.0, 1.5, 2.0}) {
+    Skaleret kasse(24, 24, skala), igen(24, 24, skala);
+    for (Skaleret* s : {&kasse, &igen}) {
+      s->can.SetAendringsFlise(8);
+      s->can.Rectangle(TRect{8, 8, 16, 16});
+      s->can.TagAendret();
+      s->can.Brush().Color = clLime;
+    }
+    kasse.can.Rectangle(TRect{8, 8, 16, 16});
+    igen.can.RectangleSammeOmrids(TRect{8, 8, 16, 16});
+    EXPECT_EQ(igen.billede, kasse.billede) << skala;
+    const int flise = int(EnhedsKant(8, skala));
+    const int top = int(EnhedsKant(9, skala)), bund = int(EnhedsKant(15, skala));
+    EXPECT_EQ(igen.can.TagAendret(), std::vector<QRect>{QRect(flise, top, flise, bund - top)}) << skala;
+    EXPECT_EQ(kasse.can.TagAendret(), std::vector<QRect>{QRect(flise, flise, flise, flise)}) << skala;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skalaer, SkaleretCanvas, testing::Values(1.25, 1.5, 2.0, 3.0),

@@ -112,7 +112,7 @@ TEST_F(GrundElementTest, AWindowSmallerThanOneCellGivesAnEmptyGrid) {
   EXPECT_FALSE(univers->generationGo());
 }
 
-TEST_F(GrundElementTest, TheWindowIsToldOfTheChangedCellsNotTheirBoundingBox) {
+TEST_F(GrundElementTest, TheWindowIsToldOfTheInsidesOfTheChangedCellsNotTheirBoundingBox) {
   hovedvindue.show();
   univers->Repaint();
   QCoreApplication::processEvents();
@@ -120,11 +120,19 @@ TEST_F(GrundElementTest, TheWindowIsToldOfTheChangedCellsNotTheirBoundingBox) {
   univers->saetFelt(40, 5, true);
   // Drawn into the backing image at once, shown at the next turn of the loop.
   EXPECT_EQ(Billede().pixel(8, 8), Pengegroen);
-  EXPECT_EQ(univers->Canvas().TagAendret(), (std::vector<QRect>{QRect(0, 0, 16, 16), QRect(624, 64, 16, 16)}));
+  // A square cell's outline stays: its rows inside the outline, whole across.
+  EXPECT_EQ(univers->Canvas().TagAendret(), (std::vector<QRect>{QRect(0, 1, 16, 14), QRect(624, 65, 16, 14)}));
+  univers->saetFelt(1, 1, false);
+  EXPECT_EQ(univers->Canvas().TagAendret(), std::vector<QRect>{QRect(0, 1, 16, 14)});
   // Cells of 24 pixels are tiles of 24.
   univers->setFeltDim(2);
   univers->Canvas().TagAendret();
   univers->saetFelt(3, 2, true);
+  EXPECT_EQ(univers->Canvas().TagAendret(), std::vector<QRect>{QRect(48, 25, 24, 22)});
+  // A round cell reaches its outline: a cell that dies redraws it whole.
+  univers->setFigur(true);
+  univers->Canvas().TagAendret();
+  univers->saetFelt(3, 2, false);
   EXPECT_EQ(univers->Canvas().TagAendret(), std::vector<QRect>{QRect(48, 24, 24, 24)});
 }
 
