@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 TCanvas::TCanvas(QImage* billede) { SetBillede(billede); }
 
@@ -228,6 +229,10 @@ void TCanvas::Kasse(int x1, int y1, int x2, int y2, bool omridsStaar) {
   const bool medFyld = FBrush.Style != bsClear;
   uchar* bits = FBillede->bits();
   const qsizetype bpl = FBillede->bytesPerLine();
+  // An outline already there keeps its top and bottom rows; the rows
+  // between are written whole all the same: a line written in part costs more.
+  const int fra = omridsStaar ? int(std::clamp<std::int64_t>(Y1i, top, bund)) : top;
+  const int til = omridsStaar ? int(std::clamp<std::int64_t>(Y2i, fra, bund)) : bund;
   if (medFyld) {
     // The two kinds of line once, then copied to each line of the box.
     const int n = hojre - venstre;
@@ -235,11 +240,11 @@ void TCanvas::Kasse(int x1, int y1, int x2, int y2, bool omridsStaar) {
     FMidtLinje.assign(std::size_t(n), pen);
     if (indreVenstre < indreHojre)
       std::fill(FMidtLinje.begin() + (indreVenstre - venstre), FMidtLinje.begin() + (indreHojre - venstre), fyld);
-    for (int y = top; y < bund; ++y)
+    for (int y = fra; y < til; ++y)
       StroemLinje(reinterpret_cast<QRgb*>(bits + y * bpl) + venstre,
                   (y < Y1i || y >= Y2i) ? FKantLinje.data() : FMidtLinje.data(), n);
   } else {
-    for (int y = top; y < bund; ++y) {
+    for (int y = fra; y < til; ++y) {
       auto* linje = reinterpret_cast<QRgb*>(bits + y * bpl);
       if (y < Y1i || y >= Y2i) {
         std::fill(linje + venstre, linje + hojre, pen);
@@ -249,8 +254,7 @@ void TCanvas::Kasse(int x1, int y1, int x2, int y2, bool omridsStaar) {
       std::fill(linje + std::min(hojre, std::max(indreHojre, venstre)), linje + hojre, pen);
     }
   }
-  // Whole lines are written all the same: a line written in part costs more.
-  if (omridsStaar) Aendret(indreVenstre, std::max<std::int64_t>(Y1i, top), indreHojre, std::min<std::int64_t>(Y2i, bund));
+  if (omridsStaar) Aendret(indreVenstre, fra, indreHojre, til);
   else Aendret(venstre, top, hojre, bund);
 }
 
@@ -313,7 +317,16 @@ void TCanvas::StretchDraw(const TRect& r, const QImage& billede) {
   if (X2 - X1 > INT_MAX || Y2 - Y1 > INT_MAX) return;
   const QRect maal(int(std::clamp<std::int64_t>(X1, INT_MIN, INT_MAX)), int(std::clamp<std::int64_t>(Y1, INT_MIN, INT_MAX)),
                    int(X2 - X1), int(Y2 - Y1));
-  {
+  if (billede.format() == QImage::Format_RGB32 && billede.size() == maal.size()) {
+    // Opaque and unscaled: its lines are copied as they are, without a painter.
+    const QRect klippet = maal & FBillede->rect();
+    uchar* bits = FBillede->bits();
+    const qsizetype bpl = FBillede->bytesPerLine();
+    for (int y = klippet.top(); y <= klippet.bottom(); ++y)
+      std::memcpy(bits + y * bpl + std::size_t(klippet.left()) * 4,
+                  billede.constScanLine(y - maal.top()) + std::size_t(klippet.left() - maal.left()) * 4,
+                  std::size_t(klippet.width()) * 4);
+  } else {
     QImage enheder = Enheder();
     QPainter p(&enheder);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -92,8 +92,9 @@ class TCanvas {
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
   // Draws what Rectangle(r) draws, over a box whose outline is already in
-  // the pen (a cell drawn before): only the inside counts as changed. With
-  // a wide pen or none it is Rectangle(r).
+  // the pen (a cell drawn before): the outline's top and bottom rows are
+  // left as they are and only the inside counts as changed. With a wide pen
+  // or none it is Rectangle(r).
   void RectangleSammeOmrids(const TRect& r);
   void Ellipse(int x1, int y1, int x2, int y2);
   void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <climits>
 #include <cstdlib>
 
@@ -456,6 +458,19 @@ TEST(SkaleretCanvas, PicturesGoOnPixelForPixelAtTheirOwnRatioAndAreScaledOtherwi
   grov.fill(qRgb(0, 0, 255));
   to.can.Draw(5, 5, grov);
   EXPECT_EQ(Blaek(to.billede.copy(8, 8, 8, 8)), QRect(2, 2, 4, 4)) << "2 logical pixels, 4 device pixels";
+}
+
+TEST(SkaleretCanvas, APicturePartlyOutsideTheImageIsCutAtItsEdges) {
+  QImage billede(5, 4, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) billede.setPixel(x % 5, y % 4, qRgb(40 * x, 50 * y, 0));
+  for (const QPoint hjoerne : {QPoint(-2, -1), QPoint(3, 2), QPoint(-6, 0), QPoint(1, 1)}) {
+    Skaleret en(6, 5, 1);
+    QImage forventet = en.billede;
+    QPainter(&forventet).drawImage(hjoerne, billede);
+    en.can.Draw(hjoerne.x(), hjoerne.y(), billede);
+    EXPECT_EQ(en.billede, forventet) << hjoerne.x() << "," << hjoerne.y();
+  }
 }
 
 }  // namespace
