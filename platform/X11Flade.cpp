@@ -29,6 +29,21 @@ xcb_connection_t* Forbindelse() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// The requests of every window shown in one turn of the event loop go to
+// the server together: one write, and one wake-up of the server, a tick.
+void SendSenere(xcb_connection_t* x) {
+  static bool venter = false;
+  if (venter) return;
+  venter = true;
+  QMetaObject::invokeMethod(
+      qGuiApp,
+      [x] {
+        venter = false;
+        xcb_flush(x);
+      },
+      Qt::QueuedConnection);
+}
+
 // Whether the window's pixels are 32-bit words of xRGB in the host's byte
 // order, as in a QImage of Format_RGB32.
 bool SammeFormat(xcb_connection_t* x, xcb_window_t vindue, std::uint8_t& dybde) {
@@ -165,7 +180,7 @@ void TX11Flade::Vis(const QImage& billede, const std::vector<QRect>& rektangler)
                     std::int16_t(omfang.x()), std::int16_t(omfang.y()), std::uint16_t(omfang.width()),
                     std::uint16_t(omfang.height()), std::int16_t(omfang.x()), std::int16_t(omfang.y()), d.dybde,
                     XCB_IMAGE_FORMAT_Z_PIXMAP, 0, d.segment, 0);
-  xcb_flush(d.x);
+  SendSenere(d.x);
 }
 
 #else
