@@ -50,22 +50,23 @@ void TAendretOmraade::Marker(const QRect& r) {
   }
 }
 
-std::vector<QRect> TAendretOmraade::Tag(int gabAreal, int maksRektangler) {
-  if (Tom()) return {};
+const std::vector<QRect>& TAendretOmraade::Tag(int gabAreal, int maksRektangler) {
+  FUd.clear();
+  if (Tom()) return FUd;
   int gab = gabAreal / (FFlise * FFlise);
   int hojde = 1;
-  std::vector<QRect> rektangler = Rektangler(gab, hojde);
-  while (int(rektangler.size()) > maksRektangler) {
+  Rektangler(gab, hojde);
+  while (int(FUd.size()) > maksRektangler) {
     if (gab < FKolonner) gab = gab * 2 + 1;
     else hojde *= 2;
-    rektangler = Rektangler(gab, hojde);
+    Rektangler(gab, hojde);
   }
   std::fill(FMaerket.begin() + std::ptrdiff_t(FFra) * FKolonner, FMaerket.begin() + std::ptrdiff_t(FTil + 1) * FKolonner, 0);
   std::fill(FOeverst.begin() + FFra, FOeverst.begin() + FTil + 1, INT_MAX);
   std::fill(FNederst.begin() + FFra, FNederst.begin() + FTil + 1, INT_MIN);
   FFra = 1;
   FTil = 0;
-  return rektangler;
+  return FUd;
 }
 
 void TAendretOmraade::Loeb(int raekke, int hojde, int gab, std::vector<std::pair<int, int>>& loeb) const {
@@ -77,7 +78,12 @@ void TAendretOmraade::Loeb(int raekke, int hojde, int gab, std::vector<std::pair
     return false;
   };
   for (int k = 0; k < FKolonner;) {
-    if (!maerket(k)) {
+    if (hojde == 1) {
+      // One row: the next mark is a byte search away.
+      const void* naeste = std::memchr(foerste + k, 1, std::size_t(FKolonner - k));
+      if (!naeste) break;
+      k = int(static_cast<const std::uint8_t*>(naeste) - foerste);
+    } else if (!maerket(k)) {
       ++k;
       continue;
     }
@@ -88,26 +94,25 @@ void TAendretOmraade::Loeb(int raekke, int hojde, int gab, std::vector<std::pair
   }
 }
 
-std::vector<QRect> TAendretOmraade::Rektangler(int gab, int hojde) const {
-  std::vector<QRect> ud;
-  std::vector<std::pair<int, int>> loeb, forrige;
+void TAendretOmraade::Rektangler(int gab, int hojde) {
+  FUd.clear();
+  FForrige.clear();
   for (int raekke = FFra; raekke <= FTil; raekke += hojde) {
     const int h = std::min(hojde, FTil + 1 - raekke);
-    Loeb(raekke, h, gab, loeb);
-    if (loeb.empty()) {
-      forrige.clear();
+    Loeb(raekke, h, gab, FLoeb);
+    if (FLoeb.empty()) {
+      FForrige.clear();
       continue;
     }
     const int top = *std::min_element(FOeverst.begin() + raekke, FOeverst.begin() + raekke + h);
     const int bund = *std::max_element(FNederst.begin() + raekke, FNederst.begin() + raekke + h);
-    if (loeb == forrige && ud.back().bottom() + 1 == top) {
+    if (FLoeb == FForrige && FUd.back().bottom() + 1 == top) {
       // The band just above has the same runs: its rectangles grow down.
-      for (std::size_t n = ud.size() - loeb.size(); n < ud.size(); ++n) ud[n].setBottom(bund - 1);
+      for (std::size_t n = FUd.size() - FLoeb.size(); n < FUd.size(); ++n) FUd[n].setBottom(bund - 1);
       continue;
     }
-    for (const auto& [fra, til] : loeb)
-      ud.emplace_back(QPoint(fra * FFlise, top), QPoint(std::min(til * FFlise, FStoerrelse.width()) - 1, bund - 1));
-    std::swap(loeb, forrige);
+    for (const auto& [fra, til] : FLoeb)
+      FUd.emplace_back(QPoint(fra * FFlise, top), QPoint(std::min(til * FFlise, FStoerrelse.width()) - 1, bund - 1));
+    std::swap(FLoeb, FForrige);
   }
-  return ud;
 }

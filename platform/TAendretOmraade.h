@@ -36,14 +36,16 @@ class TAendretOmraade {
   bool Tom() const { return FFra > FTil; }
   // The marked area as rectangles, and nothing marked afterwards; gaps of
   // gabAreal pixels or less joined, at most maksRektangler if joining more
-  // can make it so.
-  std::vector<QRect> Tag(int gabAreal = GabAreal, int maksRektangler = MaksRektangler);
+  // can make it so. The list is kept until the next call (a tick takes
+  // one, and making a new one each time cost as much as finding the runs).
+  const std::vector<QRect>& Tag(int gabAreal = GabAreal, int maksRektangler = MaksRektangler);
 
  private:
   void Nulstil();
   // The runs of band rows [raekke, raekke + hojde), gaps of at most gab tiles joined.
   void Loeb(int raekke, int hojde, int gab, std::vector<std::pair<int, int>>& loeb) const;
-  std::vector<QRect> Rektangler(int gab, int hojde) const;
+  // Into FUd.
+  void Rektangler(int gab, int hojde);
 
   QSize FStoerrelse;
   int FFlise = 16;
@@ -54,4 +56,6 @@ class TAendretOmraade {
   // the image; a cell whose outline stays gives only its inside's rows.
   std::vector<int> FOeverst, FNederst;
   int FFra = 1, FTil = 0;              // the tile rows that hold marks
+  std::vector<QRect> FUd;
+  std::vector<std::pair<int, int>> FLoeb, FForrige;
 };

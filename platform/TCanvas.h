@@ -114,8 +114,11 @@ class TCanvas {
   // The area drawn since the last call as a few banded rectangles (see
   // TAendretOmraade), none when nothing was drawn.
   // The rectangles are in device pixels; the tile side is logical.
-  std::vector<QRect> TagAendret() { return FAendret.Tag(); }
-  std::vector<QRect> TagAendret(int gabAreal, int maksRektangler) { return FAendret.Tag(gabAreal, maksRektangler); }
+  // The list lasts until the next call.
+  const std::vector<QRect>& TagAendret() { return FAendret.Tag(); }
+  const std::vector<QRect>& TagAendret(int gabAreal, int maksRektangler) {
+    return FAendret.Tag(gabAreal, maksRektangler);
+  }
   void SetAendringsFlise(int side);
   // Called when the first drawing after TagAendret happens.
   std::function<void()> OnAendring;

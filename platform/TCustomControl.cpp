@@ -232,7 +232,7 @@ void TCustomControl::VisAendringer() {
   FVisningVenter = false;
   // Through shared memory a rectangle costs the server no more than its
   // pixels: nothing is joined that did not change.
-  const std::vector<QRect> aendret =
+  const std::vector<QRect>& aendret =
       FFlade ? FCanvas.TagAendret(0, TX11Flade::MaksRektangler) : FCanvas.TagAendret();
   if (aendret.empty()) return;
   if (FFlade) {
