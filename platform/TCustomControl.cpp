@@ -173,8 +173,16 @@ bool TCustomControl::BilledetPasser() const {
 
 void TCustomControl::FoelgStoerrelse() {
   if (BilledetPasser()) return;
-  NytBillede(FFlade != nullptr);
   FSkalMales = true;
+  // Shared memory comes with the window: an image made before it would be
+  // made, painted and copied again when it comes (a few ms at start).
+  if (!FFlade && VenterPaaFlade()) return;
+  NytBillede(FFlade != nullptr);
+}
+
+bool TCustomControl::VenterPaaFlade() const {
+  return FDirekteOenskes && !testAttribute(Qt::WA_WState_Created) &&
+         QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 void TCustomControl::NytBillede(bool delt) {

@@ -78,6 +78,8 @@ class TCustomControl : public QWidget {
   // Asks that the X server show the backing image itself, from memory it
   // shares with the program (X11Flade), once the control has a window: no
   // copy through Qt's backing store. Where that cannot be, Qt shows it.
+  // Until the window is made, the backing image keeps its old size and the
+  // first paint repaints it whole: Paint() must draw all the control shows.
   void SetVisesDirekte();
   bool VisesDirekte() const { return FFlade != nullptr; }
 
@@ -119,6 +121,8 @@ class TCustomControl : public QWidget {
   QSize EnhedsStoerrelse() const;
   bool BilledetPasser() const;
   void FoelgStoerrelse();
+  // Whether the backing image waits for the window that shares it.
+  bool VenterPaaFlade() const;
   // Moves the backing image into shared memory, or out when that fails.
   void FoelgFlade();
   // A backing image of the control's size holding what the old one held,
