@@ -89,7 +89,10 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
 void TCustomControl::Placer(const QRect& r) {
   const QSize foer = size();
   setGeometry(r);
-  FoelgStoerrelse();
+  // Controls are placed many times over while a window is built: a hidden
+  // one makes its image when it is painted or drawn on.
+  if (isVisible()) FoelgStoerrelse();
+  else if (!BilledetPasser()) FSkalMales = true;
   // A hidden control gets its resize event only when shown; its children
   // are placed now.
   if (size() != foer) Realign();

@@ -3,8 +3,10 @@
 // operation may draw on Canvas() at any time; the control shows what changed
 // once per turn of the event loop, as one rectangle. Invalidate() asks for a
 // full repaint: the next paint event erases with Color() and runs Paint().
-// The picture lives in a backing image, which tests read directly. It has the
-// screen's resolution: at a device pixel ratio above 1 the canvas draws into
+// The picture lives in a backing image, which tests read directly. A hidden
+// control's image keeps its size when the control is placed, and the
+// control repaints whole when it is next painted; what is drawn on it in
+// between is not shown. The image has the screen's resolution: at a device pixel ratio above 1 the canvas draws into
 // it through the scale (see TCanvas), and pointer positions name the
 // logical pixel whose device pixels they fall on.
 //

@@ -29,7 +29,9 @@ void TStatusEtiket::setText(const QString& tekst) {
     SetVisesDirekte();
     PlacerVindue();
   }
-  Repaint();
+  // Hidden, it may not have its size yet: it is painted when shown.
+  if (isVisible()) Repaint();
+  else Invalidate();
 }
 
 void TStatusEtiket::PlacerVindue() {

@@ -38,4 +38,26 @@ TEST(TStatusEtiketTest, LooksLikeALabelOnItsPanelAsTheTextAndThePanelChange) {
   EXPECT_EQ(status->TekstBredde(QStringLiteral("42")), label->fontMetrics().horizontalAdvance(QStringLiteral("42")));
 }
 
+// While the window is built, a hidden label is placed and given texts many
+// times over; it paints once, when shown, at its final size.
+TEST(TStatusEtiketTest, AHiddenLabelPaintsOnlyWhenShownAtItsFinalSize) {
+  TPanel panel;
+  panel.resize(300, 31);
+  auto* status = new TStatusEtiket(&panel);
+  for (int n = 0; n < 3; ++n) {
+    status->SetBounds(10 * n, 3, 100 + 10 * n, 25);
+    status->setText(QString::number(n));
+  }
+  EXPECT_NE(status->Billede().size(), QSize(120, 25)) << "no image for a size on the way";
+  QLabel label(QStringLiteral("2"), &panel);
+  label.setGeometry(status->geometry());
+  label.hide();
+  const QImage vist = Billede(panel);
+  EXPECT_EQ(status->Billede().size(), QSize(120, 25));
+  EXPECT_FALSE(status->Ugyldig());
+  status->hide();
+  label.show();
+  EXPECT_EQ(vist, Billede(panel)) << "the last text, as a label shows it";
+}
+
 }  // namespace

@@ -440,6 +440,7 @@ TEST_F(GrundElementTest, ColoursApplyToTheBackgroundTheStripAndLivingCells) {
 }
 
 TEST_F(GrundElementTest, SetValuesSetsEverythingWithoutPaintingAndTheNextPaintShowsIt) {
+  univers->Repaint();
   univers->Canvas().SetPixel(5, 5, clRed);
   univers->setValues(2, true, true, clBlue, clRed);
   EXPECT_EQ(Billede().pixel(5, 5), Roed) << "nothing painted";
