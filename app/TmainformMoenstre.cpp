@@ -100,6 +100,7 @@ void Tmainform::LavTilstandsEtiketter() {
   // The population changes on every tick: drawn in a window of its own.
   levendeLabel = new TStatusEtiket;
   levendeLabel->setObjectName(QStringLiteral("levendeLabel"));
+  levendeLabel->SetFastStart(QStringLiteral("Levende: "));
   Panel1->Tilfoej(levendeLabel, alLeft, {6, 3, 0, 3});
   moensterLabel = tilstand("moensterLabel", {10, 3, 0, 3});
 }

@@ -3,6 +3,7 @@
 #include "platform/TPanel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QWindow>
@@ -44,19 +45,47 @@ void TStatusEtiket::PlacerVindue() {
   vindue->setGeometry(QRect(mapTo(under, QPoint(0, 0)), size()));
 }
 
+void TStatusEtiket::SetFastStart(const QString& start) {
+  if (start == FStart) return;
+  FStart = start;
+  FBundMedStart = QImage();
+  Invalidate();
+}
+
+const QImage& TStatusEtiket::BundMedStart() {
+  if (FBundMedStart.isNull()) {
+    FBundMedStart = FBund.copy();
+    QPainter maler(&FBundMedStart);
+    maler.setFont(font());
+    style()->drawItemText(&maler, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, FStart, foregroundRole());
+    FStartBredde = QFontMetricsF(font()).horizontalAdvance(FStart);
+  }
+  return FBundMedStart;
+}
+
 void TStatusEtiket::Paint() {
   // The repaint has marked the whole label as changed; the text is drawn
   // as a label draws it, in the widget's font and palette.
   TCanvas& c = Canvas();
-  if (!FBund.isNull()) c.Draw(0, 0, FBund);
+  const bool medStart = !FBund.isNull() && !FStart.isEmpty() && FTekst.startsWith(FStart);
+  if (medStart) c.Draw(0, 0, BundMedStart());
+  else if (!FBund.isNull()) c.Draw(0, 0, FBund);
   QPainter maler(c.Billede());
   maler.setFont(font());
-  style()->drawItemText(&maler, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, FTekst, foregroundRole());
+  if (!medStart) {
+    style()->drawItemText(&maler, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, FTekst, foregroundRole());
+    return;
+  }
+  // The rest where the whole text's layout puts it: after the start's advance.
+  maler.setPen(palette().color(foregroundRole()));
+  maler.drawText(QRectF(rect()).adjusted(FStartBredde, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 FTekst.mid(FStart.size()));
 }
 
 int TStatusEtiket::TekstBredde(const QString& tekst) const { return fontMetrics().horizontalAdvance(tekst); }
 
 void TStatusEtiket::TagBund() {
+  FBundMedStart = QImage();
   const auto* panel = dynamic_cast<const TPanel*>(parentWidget());
   if (!panel || width() <= 0 || height() <= 0) {
     FBund = QImage();
@@ -75,6 +104,10 @@ void TStatusEtiket::TagBund() {
 bool TStatusEtiket::event(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::ParentChange || type == QEvent::Move || type == QEvent::Resize) FoelgBund();
+  if (type == QEvent::FontChange || type == QEvent::PaletteChange || type == QEvent::StyleChange) {
+    FBundMedStart = QImage();
+    Invalidate();
+  }
   const bool svar = TCustomControl::event(event);
   if (type == QEvent::Move || type == QEvent::Resize) PlacerVindue();
   return svar;

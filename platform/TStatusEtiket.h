@@ -22,6 +22,11 @@ class TStatusEtiket : public TCustomControl {
 
   const QString& text() const { return FTekst; }
   void setText(const QString& tekst);
+  // A start that the texts keep, such as "Levende: ": drawn once, and on a
+  // change only the rest is laid out and drawn, where it lies in the whole
+  // text (laying out a word anew on every tick cost more than the rest of
+  // the label).
+  void SetFastStart(const QString& start);
   // The width the text takes in the label's font.
   int TekstBredde(const QString& tekst) const;
 
@@ -36,8 +41,14 @@ class TStatusEtiket : public TCustomControl {
   void TagBund();
   void PlacerVindue();
 
+  // The panel with the fixed start drawn on it, made when first needed.
+  const QImage& BundMedStart();
+
   QString FTekst;
   QImage FBund;  // the panel under the label
+  QString FStart;
+  QImage FBundMedStart;
+  qreal FStartBredde = 0;
   QWidget* FForaelder = nullptr;
   bool FDirekteBedt = false;
 };

@@ -38,6 +38,28 @@ TEST(TStatusEtiketTest, LooksLikeALabelOnItsPanelAsTheTextAndThePanelChange) {
   EXPECT_EQ(status->TekstBredde(QStringLiteral("42")), label->fontMetrics().horizontalAdvance(QStringLiteral("42")));
 }
 
+// The population's label draws "Levende: " once and lays out only the
+// number on a change: the same pixels as a label with the whole text.
+TEST(TStatusEtiketTest, AFixedStartDrawnOnceLooksAsTheWholeTextDoes) {
+  for (const QFont& skrift : {QFont(), TFont(QStringLiteral("Tahoma"), -16, clBlack).ToQFont()}) {
+    TPanel medLabel, medStatus;
+    auto* label = new QLabel(&medLabel);
+    auto* status = new TStatusEtiket(&medStatus);
+    status->SetFastStart(QStringLiteral("Levende: "));
+    label->setFont(skrift);
+    status->setFont(skrift);
+    for (QWidget* w : std::initializer_list<QWidget*>{label, status}) w->setGeometry(6, 3, 150, 25);
+    for (TPanel* p : {&medLabel, &medStatus}) p->resize(200, 31);
+    for (const char* tekst : {"Levende: 0", "Levende: 12345", "Levende: 987", "Lev", "12", "Levende: 4"}) {
+      label->setText(QString::fromLatin1(tekst));
+      status->setText(QString::fromLatin1(tekst));
+      EXPECT_EQ(Billede(medStatus), Billede(medLabel)) << tekst << " in " << skrift.pixelSize();
+    }
+    for (TPanel* p : {&medLabel, &medStatus}) p->resize(120, 31);
+    EXPECT_EQ(Billede(medStatus), Billede(medLabel)) << "the panel shrank under it";
+  }
+}
+
 // While the window is built, a hidden label is placed and given texts many
 // times over; it paints once, when shown, at its final size.
 TEST(TStatusEtiketTest, AHiddenLabelPaintsOnlyWhenShownAtItsFinalSize) {
