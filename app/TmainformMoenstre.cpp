@@ -22,6 +22,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The population label's text before the number.
+const QString LevendeStart = QStringLiteral("Levende: ");
+
+}  // namespace
+
 void Tmainform::LavGenveje() {
   // Shortcuts are taken before the key reaches the form's key preview, so
   // the typed-character commands never see them.
@@ -100,7 +107,7 @@ void Tmainform::LavTilstandsEtiketter() {
   // The population changes on every tick: drawn in a window of its own.
   levendeLabel = new TStatusEtiket;
   levendeLabel->setObjectName(QStringLiteral("levendeLabel"));
-  levendeLabel->SetFastStart(QStringLiteral("Levende: "));
+  levendeLabel->SetFastStart(LevendeStart);
   Panel1->Tilfoej(levendeLabel, alLeft, {6, 3, 0, 3});
   moensterLabel = tilstand("moensterLabel", {10, 3, 0, 3});
 }
@@ -111,7 +118,7 @@ void Tmainform::visTilstand() {
   // when the state or its room has changed.
   const TGitter& gitter = univers->Gitter();
   const QString levende = QString::number(gitter.Levende());
-  levendeLabel->setText(QStringLiteral("Levende: ") + levende);
+  levendeLabel->setText(LevendeStart + levende);
   if (int(levende.size()) != levendeCifre) {
     // The population takes room for any number of as many digits, so that
     // what the pattern is doing stays put while the number changes; that
@@ -120,7 +127,7 @@ void Tmainform::visTilstand() {
     QChar bredest = u'0';
     for (char16_t ciffer = u'1'; ciffer <= u'9'; ++ciffer)
       if (levendeLabel->TekstBredde(QChar(ciffer)) > levendeLabel->TekstBredde(bredest)) bredest = QChar(ciffer);
-    const int bredde = levendeLabel->TekstBredde(QStringLiteral("Levende: ") + QString(levendeCifre, bredest));
+    const int bredde = levendeLabel->TekstBredde(LevendeStart + QString(levendeCifre, bredest));
     levendeLabel->resize(bredde, levendeLabel->height());
   }
   // Also before the panel has heard of its own size.

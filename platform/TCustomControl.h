@@ -6,9 +6,10 @@
 // The picture lives in a backing image, which tests read directly. A hidden
 // control's image keeps its size when the control is placed, and the
 // control repaints whole when it is next painted; what is drawn on it in
-// between is not shown. The image has the screen's resolution: at a device pixel ratio above 1 the canvas draws into
-// it through the scale (see TCanvas), and pointer positions name the
-// logical pixel whose device pixels they fall on.
+// between is not shown. The image has the screen's resolution: at a device
+// pixel ratio above 1 the canvas draws into it through the scale (see
+// TCanvas), and pointer positions name the logical pixel whose device
+// pixels they fall on.
 //
 // Alignment: a control with an Align other than alNone is placed by its
 // parent, in the parent's client area (its whole area, or what the parent's

@@ -23,16 +23,19 @@ void TStatusEtiket::FoelgBund() {
 void TStatusEtiket::setText(const QString& tekst) {
   if (tekst == FTekst) return;
   FTekst = tekst;
+  // Hidden, it may not have its size yet: it is painted when shown.
+  if (!isVisible()) {
+    Invalidate();
+    return;
+  }
   // A window of its own from the first change on screen: until then the
   // label is painted with the window around it, which keeps start-up quick.
-  if (isVisible() && !FDirekteBedt) {
+  if (!FDirekteBedt) {
     FDirekteBedt = true;
     SetVisesDirekte();
     PlacerVindue();
   }
-  // Hidden, it may not have its size yet: it is painted when shown.
-  if (isVisible()) Repaint();
-  else Invalidate();
+  Repaint();
 }
 
 void TStatusEtiket::PlacerVindue() {
@@ -56,8 +59,7 @@ const QImage& TStatusEtiket::BundMedStart() {
   if (FBundMedStart.isNull()) {
     FBundMedStart = FBund.copy();
     QPainter maler(&FBundMedStart);
-    maler.setFont(font());
-    style()->drawItemText(&maler, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, FStart, foregroundRole());
+    TegnTekst(maler, FStart);
     FStartBredde = QFontMetricsF(font()).horizontalAdvance(FStart);
   }
   return FBundMedStart;
@@ -71,15 +73,20 @@ void TStatusEtiket::Paint() {
   if (medStart) c.Draw(0, 0, BundMedStart());
   else if (!FBund.isNull()) c.Draw(0, 0, FBund);
   QPainter maler(c.Billede());
-  maler.setFont(font());
   if (!medStart) {
-    style()->drawItemText(&maler, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, FTekst, foregroundRole());
+    TegnTekst(maler, FTekst);
     return;
   }
   // The rest where the whole text's layout puts it: after the start's advance.
+  maler.setFont(font());
   maler.setPen(palette().color(foregroundRole()));
   maler.drawText(QRectF(rect()).adjusted(FStartBredde, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                  FTekst.mid(FStart.size()));
+}
+
+void TStatusEtiket::TegnTekst(QPainter& maler, const QString& tekst) const {
+  maler.setFont(font());
+  style()->drawItemText(&maler, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, tekst, foregroundRole());
 }
 
 int TStatusEtiket::TekstBredde(const QString& tekst) const { return fontMetrics().horizontalAdvance(tekst); }

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
 class TStatusEtiket : public TCustomControl {
   Q_OBJECT
 
@@ -43,6 +45,8 @@ class TStatusEtiket : public TCustomControl {
 
   // The panel with the fixed start drawn on it, made when first needed.
   const QImage& BundMedStart();
+  // As a QLabel draws its text.
+  void TegnTekst(QPainter& maler, const QString& tekst) const;
 
   QString FTekst;
   QImage FBund;  // the panel under the label
