@@ -9,17 +9,17 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace Filer {
 
-// Why a file operation failed, in the user's language, by the system's
-// error number taken right after the failing call.
 QString Aarsag(int fejlnr) {
   switch (fejlnr) {
     case ENOENT: return QStringLiteral("filen eller mappen findes ikke");
@@ -39,19 +39,10 @@ QString Aarsag(int fejlnr) {
     case EMFILE:
     case ENFILE: return QStringLiteral("for mange filer er åbne");
     case ENOMEM: return QStringLiteral("der er ikke hukommelse nok");
+    case EXDEV: return QStringLiteral("filen og dens mappe ligger på hvert sit drev");
     default: return QStringLiteral("systemet meldte fejl nr. %1").arg(fejlnr);
   }
 }
-
-EFejl IkkeAabnet(const QString& filnavn, const QString& aarsag) {
-  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
-}
-
-EFejl IkkeGemt(const QString& filnavn, const QString& aarsag) {
-  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
-}
-
-QString IkkeAlmindelig() { return QStringLiteral("det er ikke en almindelig fil"); }
 
 // A size as a person reads it: bytes, or kilo-, mega- or gigabytes with at
 // most one decimal, rounded up, so that a file just above a limit never
@@ -71,6 +62,23 @@ QString Stoerrelse(qint64 bytes) {
   return tal + QLatin1Char(' ') + QLatin1String(enheder[nr]);
 }
 
+}  // namespace Filer
+
+namespace {
+
+using Filer::Aarsag;
+using Filer::Stoerrelse;
+
+EFejl IkkeAabnet(const QString& filnavn, const QString& aarsag) {
+  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
+}
+
+EFejl IkkeGemt(const QString& filnavn, const QString& aarsag) {
+  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
+}
+
+QString IkkeAlmindelig() { return QStringLiteral("det er ikke en almindelig fil"); }
+
 EFejl ForStor(const QString& filnavn, qint64 bytes, qint64 maks) {
   return EFejl(QStringLiteral("Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
                    .arg(Filer::Vist(filnavn), Stoerrelse(bytes), Stoerrelse(maks)));
@@ -80,7 +88,9 @@ EFejl ForStor(const QString& filnavn, qint64 bytes, qint64 maks) {
 class TLukker {
  public:
   explicit TLukker(int fd) : FFd(fd) {}
-  ~TLukker() { ::close(FFd); }
+  ~TLukker() {
+    if (FFd >= 0) ::close(FFd);
+  }
   TLukker(const TLukker&) = delete;
   TLukker& operator=(const TLukker&) = delete;
 
@@ -121,11 +131,28 @@ QByteArray Kontrol(QByteArrayView navn, QByteArrayView tilfaeldig) {
 
 bool ErTegn(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
+// How old a temporary file must be before another save may take it for a
+// leftover. A save holds a lock on its file from just after creating it,
+// and only this long covers the moment between the two.
+constexpr std::int64_t RestAlderSekunder = 10;
+
+// Locks a file that a save uses, so that no other save takes it for a
+// leftover; false where the file system has no locks.
+bool Laas(int fd) {
+  int svar = 0;
+  do svar = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (svar != 0 && errno == EINTR);
+  return svar == 0;
+}
+
 // Removes the temporary files of earlier saves of navn in the folder: ours
-// by their name, plain files of this user with no other name.
+// by their name, plain files of this user with no other name, that no save
+// holds and that are not new. Saves of the same file from two programs at
+// once leave each other's files alone.
 void FjernRester(const QByteArray& mappe, const QByteArray& navn) {
   DIR* d = ::opendir(mappe.constData());
   if (!d) return;
+  const std::int64_t nu = std::int64_t(::time(nullptr));
   while (const dirent* post = ::readdir(d)) {
     const QByteArrayView n(post->d_name);
     if (n.size() != navn.size() + 7 || !n.startsWith(navn) || n[navn.size()] != '.') continue;
@@ -133,9 +160,17 @@ void FjernRester(const QByteArray& mappe, const QByteArray& navn) {
     bool tegn = true;
     for (const char c : hale) tegn = tegn && ErTegn(c);
     if (!tegn || Kontrol(navn, hale.first(3)) != hale.sliced(3)) continue;
+    const int fd = ::openat(::dirfd(d), post->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    const TLukker lukker(fd);
     struct stat st {};
-    if (::fstatat(::dirfd(d), post->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1) ::unlinkat(::dirfd(d), post->d_name, 0);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+    if (nu - std::int64_t(st.st_mtime) < RestAlderSekunder || !Laas(fd)) continue;
+    // Still the file that was checked, not one made under its name since.
+    struct stat igen {};
+    if (::fstatat(::dirfd(d), post->d_name, &igen, AT_SYMLINK_NOFOLLOW) == 0 && igen.st_ino == st.st_ino &&
+        igen.st_dev == st.st_dev)
+      ::unlinkat(::dirfd(d), post->d_name, 0);
   }
   ::closedir(d);
 }
@@ -156,28 +191,73 @@ QByteArray VoresNavn(const QByteArray& maal) {
   return maal + '.' + tilfaeldig + Kontrol(Navn(maal), tilfaeldig);
 }
 
+// A text as it can be shown inside a sentence: characters that would break
+// the sentence (controls such as a line end) or turn its direction (the
+// bidirectional formatting characters) written as an escape, "\u202E".
+QString Tydelig(const QString& tekst) {
+  QString vist;
+  vist.reserve(tekst.size());
+  for (const QChar tegn : tekst) {
+    const char16_t u = tegn.unicode();
+    const bool styrer = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+    const bool retning = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+                         (u >= 0x2066 && u <= 0x2069);
+    if (styrer || retning) vist += QStringLiteral("\\u") + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+    else vist += tegn;
+  }
+  return vist;
+}
+
+// The file a save of filnavn replaces: the name itself, or where its links
+// lead, also when the last of them names a file not made yet.
+QByteArray Maal(const QString& filnavn) {
+  QByteArray sti = QFile::encodeName(QFileInfo(filnavn).absoluteFilePath());
+  for (int led = 0; led < 40; ++led) {
+    struct stat st {};
+    if (::lstat(sti.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return sti;
+    QByteArray hen(qsizetype(st.st_size > 0 ? st.st_size : 4095) + 1, Qt::Uninitialized);
+    const ssize_t n = ::readlink(sti.constData(), hen.data(), std::size_t(hen.size()));
+    if (n < 0 || n >= hen.size()) return sti;
+    hen.truncate(qsizetype(n));
+    sti = hen.startsWith('/') ? hen : Mappe(sti) + '/' + hen;
+  }
+  throw IkkeGemt(filnavn, Aarsag(ELOOP));
+}
+
 }  // namespace
 
 namespace Filer {
 
 QString Vist(const QString& filnavn) {
   constexpr qsizetype Foran = 35, Bagved = 64;
-  const QString vist = QDir::toNativeSeparators(filnavn);
+  const QString vist = Tydelig(QDir::toNativeSeparators(filnavn));
   if (vist.size() <= Foran + 1 + Bagved) return vist;
-  // Never between the two halves of a character outside the basic plane.
-  const qsizetype foran = vist.at(Foran - 1).isHighSurrogate() ? Foran - 1 : Foran;
-  const qsizetype bagved = vist.at(vist.size() - Bagved).isLowSurrogate() ? Bagved - 1 : Bagved;
+  // Never between the two halves of a character outside the basic plane,
+  // nor inside an escape.
+  qsizetype foran = vist.at(Foran - 1).isHighSurrogate() ? Foran - 1 : Foran;
+  qsizetype bagved = vist.at(vist.size() - Bagved).isLowSurrogate() ? Bagved - 1 : Bagved;
+  if (const qsizetype k = vist.lastIndexOf(QLatin1String("\\u"), foran - 1); k >= 0 && k + 6 > foran) foran = k;
+  if (const qsizetype k = vist.lastIndexOf(QLatin1String("\\u"), vist.size() - bagved);
+      k >= 0 && k + 6 > vist.size() - bagved)
+    bagved = vist.size() - k - 6;
   return vist.left(foran) + QChar(u'…') + vist.right(bagved);
 }
 
 QString VistTekst(std::string_view tekst) {
-  constexpr std::size_t Hoejst = 40;
+  constexpr qsizetype Hoejst = 40;
+  // Bytes enough for one character more than is shown, to know whether the
+  // text goes on; counted in characters, so that a character or an escape
+  // is never cut.
+  const auto bytes = qsizetype(std::min<std::size_t>(tekst.size(), 4 * (Hoejst + 1)));
+  const QString hel = QString::fromUtf8(tekst.data(), bytes);
   QString vist;
-  for (std::size_t k = 0; k < tekst.size() && k < Hoejst; ++k) {
-    const auto tegn = static_cast<unsigned char>(tekst[k]);
-    vist += (tegn < 0x20 || tegn == 0x7F) ? QChar(u'?') : QChar(char16_t(tegn));
+  qsizetype k = 0;
+  for (qsizetype tegn = 0; k < hel.size() && tegn < Hoejst; ++tegn) {
+    const qsizetype n = hel.at(k).isHighSurrogate() && k + 1 < hel.size() ? 2 : 1;
+    vist += Tydelig(hel.mid(k, n));
+    k += n;
   }
-  if (tekst.size() > Hoejst) vist += QChar(u'…');
+  if (k < hel.size()) vist += QChar(u'…');
   return vist;
 }
 
@@ -213,14 +293,14 @@ QByteArray Laes(const QString& filnavn, qint64 maks) {
   return indhold;
 }
 
-TGemning::TGemning(const QString& filnavn) : FFilnavn(filnavn) {
-  // A link is followed, so that the file it names is replaced, not the link.
-  const QFileInfo info(filnavn);
-  FMaal = QFile::encodeName(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+TGemning::TGemning(const QString& filnavn) : FFilnavn(filnavn), FMaal(Maal(filnavn)) {
   struct stat st {};
   const bool findes = ::stat(FMaal.constData(), &st) == 0;
   if (findes && S_ISDIR(st.st_mode)) throw IkkeGemt(filnavn, Aarsag(EISDIR));
   if (findes && !S_ISREG(st.st_mode)) throw IkkeGemt(filnavn, IkkeAlmindelig());
+  // The rename would replace a file that the user may not write.
+  if (findes && ::faccessat(AT_FDCWD, FMaal.constData(), W_OK, AT_EACCESS) != 0)
+    throw IkkeGemt(filnavn, Aarsag(errno));
 
   FjernRester(Mappe(FMaal), Navn(FMaal));
   for (int forsoeg = 0; forsoeg < 100 && FFd < 0; ++forsoeg) {
@@ -235,12 +315,21 @@ TGemning::TGemning(const QString& filnavn) : FFilnavn(filnavn) {
     FMidlertidig.clear();
     throw IkkeGemt(filnavn, Aarsag(fejlnr));
   }
-  if (findes) ::fchmod(FFd, st.st_mode & 07777);
+  // The lock lives on a second descriptor until the rename: closing the
+  // first one reports a failed write-back before the file is put in place.
+  if (Laas(FFd)) FLaas = ::fcntl(FFd, F_DUPFD_CLOEXEC, 0);
+  if (findes) {
+    // The replaced file's owner and group, as far as the system lets this
+    // user give them; then the mode, which a change of owner may clear.
+    if (::fchown(FFd, st.st_uid, st.st_gid) != 0) (void)::fchown(FFd, uid_t(-1), st.st_gid);
+    ::fchmod(FFd, st.st_mode & 07777);
+  }
 }
 
 TGemning::~TGemning() {
   if (FFd >= 0) ::close(FFd);
   if (!FMidlertidig.isEmpty()) ::unlink(FMidlertidig.constData());
+  if (FLaas >= 0) ::close(FLaas);
 }
 
 void TGemning::Skriv(QByteArrayView data) {
@@ -296,7 +385,11 @@ void GemAtomiskPar(const QString& foerste, QByteArrayView foersteData, const QSt
   // A second name for the old first file (where the file system allows
   // one), to bring it back by; one of ours, so that a save stopped before
   // it is removed leaves nothing the next save does not clean up.
+  // Locked, so that a save of the same name elsewhere leaves it alone.
   QByteArray gammel;
+  const int gammelFd = ::open(ny1.FMaal.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const TLukker gammelLaas(gammelFd);
+  if (gammelFd >= 0) Laas(gammelFd);
   for (int forsoeg = 0; forsoeg < 100 && gammel.isEmpty(); ++forsoeg) {
     const QByteArray navn = VoresNavn(ny1.FMaal);
     if (::link(ny1.FMaal.constData(), navn.constData()) == 0) gammel = navn;

@@ -17,6 +17,13 @@ QString Vist(const QString& filnavn);
 // characters shown as '?', and a long text cut short.
 QString VistTekst(std::string_view tekst);
 
+// Why a file operation failed, in the user's language, by the system's
+// error number taken right after the failing call.
+QString Aarsag(int fejlnr);
+
+// A size as a person reads it: "100 byte", "4,1 KB", "64 MB".
+QString Stoerrelse(qint64 bytes);
+
 // The largest file Laes reads unless told otherwise: a setup or pattern file
 // for the largest universe a screen can hold is a few megabytes.
 constexpr qint64 MaksLaes = qint64(64) << 20;
@@ -27,15 +34,18 @@ constexpr qint64 MaksLaes = qint64(64) << 20;
 // the program nor fill the memory.
 QByteArray Laes(const QString& filnavn, qint64 maks = MaksLaes);
 
-// A file being saved. The constructor creates a temporary file beside the target (its
-// name, a dot and six characters) after removing those that earlier saves
-// of that name left behind when stopped before the rename. Skriv writes all
-// of the data at once and waits until the disk has it; SaetPaaPlads renames
-// the file over the target and waits until the disk has the folder too.
-// Until the rename, and whenever something fails, an existing target stays
-// as it was and the temporary file goes with the object. A link is
-// followed: the file it names is replaced. Anything but a regular file is
-// never replaced.
+// A file being saved. The constructor creates a temporary file beside the
+// target (its name, a dot and six characters) after removing those that
+// earlier saves of that name left behind when stopped before the rename;
+// the files of saves still going on, in this program or another, stay.
+// Skriv writes all of the data at once and waits until the disk has it;
+// SaetPaaPlads renames the file over the target and waits until the disk
+// has the folder too. Until the rename, and whenever something fails, an
+// existing target stays as it was and the temporary file goes with the
+// object. Links are followed, also to a file not made yet: the file they
+// name is replaced. A file the user may not write, and anything but a
+// regular file, is never replaced; a replaced file keeps its mode, and its
+// owner and group where the system allows.
 class TGemning {
  public:
   explicit TGemning(const QString& filnavn);
@@ -56,6 +66,7 @@ class TGemning {
   QByteArray FMaal;     // the file replaced: the target, its links followed
   QByteArray FMidlertidig;
   int FFd = -1;
+  int FLaas = -1;  // holds the temporary file's lock until the rename
   bool FSkrevet = false;
 };
 

@@ -10,13 +10,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -149,6 +152,12 @@ TEST(FilerTest, AVeryLongPathIsShownCutShortInTheMiddle) {
   }
 }
 
+// Makes a file look as if written an hour ago.
+void Aeldre(const QString& sti) {
+  const timespec tider[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(sti).constData(), tider, 0), 0);
+}
+
 QByteArray Indhold(const QString& sti) {
   QFile fil(sti);
   return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
@@ -272,10 +281,13 @@ TEST(FilerTest, WhatASaveStoppedBeforeTheRenameLeftIsRemovedByTheNextSaveOfThatN
     ASSERT_EQ(disk.Synkroniseringer().size(), 1u);
     rester << disk.Synkroniseringer()[0].midlertidig;
     Skriv(rester.last(), "rest");
+    Aeldre(rester.last());
   }
   // Names a user may give files of their own.
-  for (const char* navn : {"a.clv.backup", "a.clv.AbCdEf", "a.clv.12345", "a.clv.1234567", "xa.clv.AbCdEf"})
+  for (const char* navn : {"a.clv.backup", "a.clv.AbCdEf", "a.clv.12345", "a.clv.1234567", "xa.clv.AbCdEf"}) {
     Skriv(dir.filePath(QString::fromLatin1(navn)), "egen");
+    Aeldre(dir.filePath(QString::fromLatin1(navn)));
+  }
   const QStringList egne = dir.entryList({QStringLiteral("*.clv.*")}, QDir::Files) ;
 
   Filer::GemAtomisk(dir.filePath(QStringLiteral("a.clv")), "ny");
@@ -365,9 +377,183 @@ TEST(FilerTest, APairWhoseSecondFileCannotBePutInPlaceBringsTheFirstBack) {
       << "no temporary file or second name left";
 }
 
-TEST(FilerTest, TextsFromFilesAreShownReadablyAndShort) {
-  EXPECT_EQ(Filer::VistTekst("12\tx"), QStringLiteral("12?x"));
-  EXPECT_EQ(Filer::VistTekst(std::string(50, '7')), QString(40, QLatin1Char('7')) + QStringLiteral("…"));
+TEST(FilerTest, TextsFromFilesAreShownFaithfullyAndShort) {
+  struct Tilfaelde {
+    std::string tekst;
+    const char16_t* vist;
+  };
+  const Tilfaelde tilfaelde[] = {
+      {"12\tx", u"12\\u0009x"},
+      {"æble\xC3", u"æble\uFFFD"},                           // UTF-8, a broken sequence replaced
+      {"a\xE2\x80\xAE" "cba", u"a\\u202Ecba"},                // a right-to-left override
+      {"a\xE2\x81\xA6" "b\r\n", u"a\\u2066b\\u000D\\u000A"},  // an isolate, a line end
+      {"\xC2\x85", u"\\u0085"},                               // a C1 control
+      {std::string(50, '7'), u"7777777777777777777777777777777777777777…"},
+      {std::string(40, '7'), u"7777777777777777777777777777777777777777"},
+  };
+  for (const Tilfaelde& t : tilfaelde) EXPECT_EQ(Filer::VistTekst(t.tekst), QString::fromUtf16(t.vist)) << t.tekst;
+
+  // Forty characters, not bytes, and no character or escape cut.
+  std::string ae;
+  for (int k = 0; k < 45; ++k) ae += "æ";
+  EXPECT_EQ(Filer::VistTekst(ae), QString(40, QChar(u'æ')) + QChar(u'…'));
+  const QString tegn = QString::fromUtf8("\xF0\x9F\x98\x80");
+  EXPECT_EQ(Filer::VistTekst(tegn.repeated(41).toStdString()), tegn.repeated(40) + QChar(u'…'));
+  EXPECT_EQ(Filer::VistTekst(std::string(39, 'x') + "\t\t"), QString(39, QLatin1Char('x')) + QStringLiteral("\\u0009…"));
+}
+
+TEST(FilerTest, ANameThatWouldBreakOrTurnTheSentenceIsShownEscaped) {
+  EXPECT_EQ(Filer::Vist(QString::fromUtf16(u"/tmp/ny\u202Evlc.clv")), QStringLiteral("/tmp/ny\\u202Evlc.clv"));
+  EXPECT_EQ(Filer::Vist(QStringLiteral("/tmp/a\nb.clv")), QStringLiteral("/tmp/a\\u000Ab.clv"));
+  const QString besked = Fejl([] { Filer::Laes(QString::fromUtf16(u"/findes/ikke/\u2067x.clv")); });
+  EXPECT_EQ(besked, QStringLiteral("Filen \"/findes/ikke/\\u2067x.clv\" kunne ikke åbnes: filen eller mappen findes ikke."));
+  // A long name is cut in the middle, but never inside an escape.
+  for (int foran = 30; foran < 40; ++foran) {
+    const QString navn = QString(foran, QLatin1Char('a')) + QChar(u'\n') + QString(200, QLatin1Char('b'));
+    const QString vist = Filer::Vist(navn);
+    const qsizetype k = vist.indexOf(QChar(u'…'));
+    EXPECT_TRUE(vist.left(k).endsWith(QLatin1String("\\u000A")) || !vist.left(k).contains(QLatin1Char('\\')))
+        << vist.toStdString();
+  }
+}
+
+TEST(FilerTest, TheSystemsReasonsAreWordedInDanish) {
+  for (const int fejlnr : {ENOENT, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EIO, EXDEV, ELOOP, EBUSY, ENOMEM})
+    EXPECT_FALSE(Filer::Aarsag(fejlnr).contains(QStringLiteral("fejl nr."))) << fejlnr;
+  EXPECT_EQ(Filer::Aarsag(EXDEV), QStringLiteral("filen og dens mappe ligger på hvert sit drev"));
+}
+
+// Runs a save as an ordinary user: as root, in a child process that has
+// given up root for the nobody account; returns the error's text.
+QString SomAlmindeligBruger(const std::function<void()>& gem) {
+  if (::geteuid() != 0) return Fejl(gem);
+  int roer[2];
+  if (::pipe(roer) != 0) return QStringLiteral("(intet rør)");
+  const pid_t barn = ::fork();
+  if (barn == 0) {
+    ::close(roer[0]);
+    QByteArray svar = "(kunne ikke skifte bruger)";
+    if (::setgid(65534) == 0 && ::setuid(65534) == 0) svar = Fejl(gem).toUtf8();
+    (void)!::write(roer[1], svar.constData(), std::size_t(svar.size()));
+    ::_exit(0);
+  }
+  ::close(roer[1]);
+  QByteArray svar;
+  char buf[512];
+  for (ssize_t n; (n = ::read(roer[0], buf, sizeof buf)) > 0;) svar.append(buf, qsizetype(n));
+  ::close(roer[0]);
+  ::waitpid(barn, nullptr, 0);
+  return QString::fromUtf8(svar);
+}
+
+TEST(FilerTest, AFileTheUserMayNotWriteIsNeverReplaced) {
+  QTemporaryDir mappe;
+  // A folder anyone may write in, as a shared folder is.
+  ASSERT_EQ(::chmod(QFile::encodeName(mappe.path()).constData(), 0777), 0);
+  const QString skrivebeskyttet = mappe.filePath(QStringLiteral("skrivebeskyttet.clv"));
+  const QString andens = mappe.filePath(QStringLiteral("andens.clv"));
+  Skriv(skrivebeskyttet, "gammel");
+  Skriv(andens, "gammel");
+  ASSERT_EQ(::chmod(QFile::encodeName(skrivebeskyttet).constData(), 0444), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(andens).constData(), 0644), 0);
+  // Owned by someone else: as root the test's files are root's, and the
+  // save runs as nobody; otherwise the file is the user's own.
+  const bool andenEjer = ::geteuid() == 0;
+  for (const QString& sti : andenEjer ? QStringList{skrivebeskyttet, andens} : QStringList{skrivebeskyttet}) {
+    EXPECT_EQ(SomAlmindeligBruger([&] { Filer::GemAtomisk(sti, "ny"); }),
+              QStringLiteral("Filen \"%1\" kunne ikke gemmes: adgang nægtet.").arg(sti));
+    EXPECT_EQ(Indhold(sti), "gammel");
+  }
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+}
+
+TEST(FilerTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  QTemporaryDir mappe;
+  const QString sti = mappe.filePath(QStringLiteral("andens.clv"));
+  Skriv(sti, "gammel");
+  const QByteArray navn = QFile::encodeName(sti);
+  ASSERT_EQ(::chown(navn.constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(navn.constData(), 02664), 0);
+  Filer::GemAtomisk(sti, "ny");
+  struct stat st {};
+  ASSERT_EQ(::stat(navn.constData(), &st), 0);
+  EXPECT_EQ(Indhold(sti), "ny");
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 02664u) << "the mode survives the change of owner";
+}
+
+TEST(FilerTest, ALinkToAFileNotMadeYetMakesThatFile) {
+  QTemporaryDir mappe;
+  QDir dir(mappe.path());
+  ASSERT_TRUE(dir.mkdir(QStringLiteral("under")));
+  // An absolute link, a relative one, and a chain of two.
+  const QString ny1 = dir.filePath(QStringLiteral("under/ny1.clv"));
+  ASSERT_TRUE(QFile::link(ny1, dir.filePath(QStringLiteral("abs.clv"))));
+  ASSERT_EQ(::symlink("under/ny2.clv", QFile::encodeName(dir.filePath(QStringLiteral("rel.clv"))).constData()), 0);
+  ASSERT_EQ(::symlink("ny3.clv", QFile::encodeName(dir.filePath(QStringLiteral("under/led.clv"))).constData()), 0);
+  ASSERT_EQ(::symlink("under/led.clv", QFile::encodeName(dir.filePath(QStringLiteral("kaede.clv"))).constData()), 0);
+  const std::pair<const char*, const char*> tilfaelde[] = {
+      {"abs.clv", "under/ny1.clv"}, {"rel.clv", "under/ny2.clv"}, {"kaede.clv", "under/ny3.clv"}};
+  for (const auto& [link, fil] : tilfaelde) {
+    Filer::GemAtomisk(dir.filePath(QString::fromLatin1(link)), link);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromLatin1(link))).isSymLink()) << link;
+    EXPECT_EQ(Indhold(dir.filePath(QString::fromLatin1(fil))), link);
+  }
+
+  // A loop of links is refused.
+  ASSERT_EQ(::symlink("b.clv", QFile::encodeName(dir.filePath(QStringLiteral("a.clv"))).constData()), 0);
+  ASSERT_EQ(::symlink("a.clv", QFile::encodeName(dir.filePath(QStringLiteral("b.clv"))).constData()), 0);
+  EXPECT_EQ(Fejl([&] { Filer::GemAtomisk(dir.filePath(QStringLiteral("a.clv")), "x"); }),
+            QStringLiteral("Filen \"%1\" kunne ikke gemmes: stien har for mange henvisninger.")
+                .arg(dir.filePath(QStringLiteral("a.clv"))));
+}
+
+TEST(FilerTest, ASaveLeavesTheTemporaryFileOfAnotherSaveStillGoingOnAlone) {
+  QTemporaryDir mappe;
+  const QString sti = mappe.filePath(QStringLiteral("Celvaria.txt"));
+  Filer::TGemning foerste(sti);
+  foerste.Skriv("foerste");
+  // Even when it looks old: the lock tells that a save still uses it.
+  const QStringList midlertidige = QDir(mappe.path()).entryList({QStringLiteral("Celvaria.txt.*")}, QDir::Files);
+  ASSERT_EQ(midlertidige.size(), 1);
+  Aeldre(mappe.filePath(midlertidige[0]));
+
+  Filer::GemAtomisk(sti, "anden");
+  EXPECT_EQ(Indhold(sti), "anden");
+  EXPECT_TRUE(QFileInfo::exists(mappe.filePath(midlertidige[0])));
+  foerste.SaetPaaPlads();
+  EXPECT_EQ(Indhold(sti), "foerste") << "the last one wins";
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Celvaria.txt")});
+}
+
+TEST(FilerTest, ManySavesOfOneFileAtOnceAllSucceedAndTheFileIsAlwaysWhole) {
+  QTemporaryDir mappe;
+  const QString sti = mappe.filePath(QStringLiteral("Celvaria.txt"));
+  const QByteArray a(5000, 'a'), b(7000, 'b');
+  Filer::GemAtomisk(sti, a);
+  std::atomic<bool> slut = false;
+  std::atomic<int> hele = 0, fejl = 0;
+  const auto gem = [&](const QByteArray& data) {
+    for (int n = 0; n < 150; ++n)
+      if (Fejl([&] { Filer::GemAtomisk(sti, data); }) != QStringLiteral("(ingen fejl)")) ++fejl;
+  };
+  std::thread laeser([&] {
+    while (!slut) {
+      const QByteArray nu = Indhold(sti);
+      if (nu == a || nu == b) ++hele;
+      else if (nu != "(mangler)") ++fejl;
+    }
+  });
+  std::thread t1(gem, a), t2(gem, b);
+  t1.join();
+  t2.join();
+  slut = true;
+  laeser.join();
+  EXPECT_EQ(fejl, 0);
+  EXPECT_GT(hele, 0);
+  EXPECT_EQ(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Celvaria.txt")});
 }
 
 }  // namespace
