@@ -5,6 +5,7 @@
 // "!", all or nothing; and the rule, told apart by its forms.
 
 #include "fuzz/Reference.h"
+#include "fuzz/Referencelinjer.h"
 #include "universe/Rle.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ inline TRleRegel Regel(const std::string& tekst) {
 
 inline TRleLaesning Rle(std::string_view tekst, int antalVandret, int antalLodret) {
   if (tekst.size() >= 3 && tekst.substr(0, 3) == "\xEF\xBB\xBF") tekst.remove_prefix(3);
-  const std::vector<std::string> linjer = Linjer(tekst);
+  const std::vector<std::string> linjer = ReferenceLinjer(tekst);
   const auto fejl = [](TRleUdfald udfald, std::size_t nr, const std::string& hvad) {
     TRleLaesning l;
     l.udfald = udfald;

@@ -7,19 +7,21 @@
 #include <string_view>
 #include <vector>
 
-// The text's lines: each ends at a line feed, carriage returns are dropped,
-// and a last line without a line feed still counts, an empty one not.
+// The text's lines: each ends at CR LF, at LF or at a CR alone, and a last
+// line without an end still counts, an empty one not.
 inline std::vector<std::string> ReferenceLinjer(std::string_view tekst) {
   std::vector<std::string> linjer;
   std::string linje;
   bool paabegyndt = false;
-  for (const char c : tekst) {
+  for (std::size_t k = 0; k < tekst.size(); ++k) {
+    const char c = tekst[k];
     paabegyndt = true;
-    if (c == '\n') {
+    if (c == '\r' || c == '\n') {
       linjer.push_back(linje);
       linje.clear();
       paabegyndt = false;
-    } else if (c != '\r') {
+      if (c == '\r' && k + 1 < tekst.size() && tekst[k + 1] == '\n') ++k;
+    } else {
       linje += c;
     }
   }

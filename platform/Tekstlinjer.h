@@ -4,15 +4,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-// Hands out the lines of a text: each ends at LF, every CR is dropped, and
-// the text ends where its bytes end (a last line without LF still counts).
+// How a text's lines end: setup and options files end them at LF and drop
+// every CR; the Life community's exchange formats take CR LF, LF and a CR
+// alone, as the systems that wrote them do.
+enum TLinjeslut : std::uint8_t { lsLf, lsCrOgLf };
+
+// Hands out the lines of a text; the text ends where its bytes end (a last
+// line without a line end still counts).
 class TTekstLinjer {
  public:
-  explicit TTekstLinjer(std::string_view tekst) : FTekst(tekst) {}
+  explicit TTekstLinjer(std::string_view tekst, TLinjeslut linjeslut = lsLf) : FTekst(tekst), FLinjeslut(linjeslut) {}
 
   bool Flere() const { return FPos < FTekst.size(); }
   // The number of the line last handed out, counted from 1.
@@ -23,6 +29,12 @@ class TTekstLinjer {
   std::string_view NaesteLinje() {
     ++FNummer;
     const std::size_t start = std::min(FPos, FTekst.size());
+    if (FLinjeslut == lsCrOgLf) {
+      std::size_t slut = FTekst.find_first_of("\r\n", start);
+      if (slut == std::string_view::npos) slut = FTekst.size();
+      FPos = slut + (FTekst.substr(slut).starts_with("\r\n") ? 2 : 1);
+      return FTekst.substr(start, slut - start);
+    }
     std::size_t slut = FTekst.find('\n', start);
     if (slut == std::string_view::npos) slut = FTekst.size();
     FPos = slut + 1;
@@ -40,6 +52,7 @@ class TTekstLinjer {
 
  private:
   std::string_view FTekst;
+  TLinjeslut FLinjeslut;
   std::string FLinje;
   std::size_t FPos = 0;
   std::size_t FNummer = 0;

@@ -64,7 +64,7 @@ bool Punkt(const std::string& linje, std::size_t nummer, int xy[2], TMoensterLae
 TMoensterLaesning LaesLife106(std::string_view tekst, int antalVandret, int antalLodret) {
   if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
   {
-    TTekstLinjer linjer(tekst);
+    TTekstLinjer linjer(tekst, lsCrOgLf);
     const std::string foerste = linjer.Naeste();
     if (!ErOverskrift(foerste)) return Fejl(muIngenOverskrift, 1, foerste);
   }
@@ -74,7 +74,7 @@ TMoensterLaesning LaesLife106(std::string_view tekst, int antalVandret, int anta
   TMoensterLaesning l;
   bool tom = true;
   std::int64_t venstre = 0, hojre = -1, oppe = 0, nede = -1;
-  for (TTekstLinjer linjer(tekst); linjer.Flere();) {
+  for (TTekstLinjer linjer(tekst, lsCrOgLf); linjer.Flere();) {
     const std::string linje = linjer.Naeste();
     int xy[2];
     if (linjer.Nummer() == 1 || !Punkt(linje, linjer.Nummer(), xy, l)) {
@@ -103,7 +103,7 @@ TMoensterLaesning LaesLife106(std::string_view tekst, int antalVandret, int anta
   // A cell named twice is handed out once, so the cells never outnumber the
   // universe's.
   std::vector<bool> sat(std::size_t(l.bredde) * std::size_t(l.hoejde));
-  for (TTekstLinjer linjer(tekst); linjer.Flere();) {
+  for (TTekstLinjer linjer(tekst, lsCrOgLf); linjer.Flere();) {
     const std::string linje = linjer.Naeste();
     int xy[2];
     if (linjer.Nummer() == 1 || !Punkt(linje, linjer.Nummer(), xy, l)) continue;

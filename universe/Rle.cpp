@@ -166,7 +166,7 @@ std::string RegelTekst(const TNaturlove& love) {
 TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret) {
   // A byte-order mark, as some editors write one.
   if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
-  TTekstLinjer linjer(tekst);
+  TTekstLinjer linjer(tekst, lsCrOgLf);
 
   std::string_view linje;
   bool fundet = false;

@@ -2,19 +2,6 @@
 
 #include "platform/Filer.h"
 
-namespace {
-
-// One character of the text, which may be a UTF-8 sequence; control
-// characters show as '?'.
-QString VistTegn(const std::string& tegn) {
-  QString vist = QString::fromUtf8(tegn.data(), qsizetype(tegn.size()));
-  for (QChar& c : vist)
-    if (c.category() == QChar::Other_Control) c = u'?';
-  return vist;
-}
-
-}  // namespace
-
 QString RleFilSted(const QString& filnavn) { return QStringLiteral("filen \"%1\"").arg(Filer::Vist(filnavn)); }
 
 QString UdklipsholderSted() { return QStringLiteral("teksten fra udklipsholderen"); }
@@ -38,9 +25,9 @@ QString RleLaesefejl(const TRleLaesning& l, const QString& sted) {
     case ruFlerTilstand:
       return fejl + QStringLiteral("\"%1\" er en celletilstand fra et mønster med mere end to tilstande; "
                                    "Celvaria kender kun tomme (b eller .) og levende (o eller A) felter.")
-                        .arg(VistTegn(l.tekst));
+                        .arg(tekst);
     case ruUkendtTegn:
-      return fejl + QStringLiteral("tegnet \"%1\" hører ikke til et RLE-mønster.").arg(VistTegn(l.tekst));
+      return fejl + QStringLiteral("tegnet \"%1\" hører ikke til et RLE-mønster.").arg(tekst);
     case ruForBred:
       return fejl + QStringLiteral("en række når ud over overskriftens bredde x = %1.").arg(tekst);
     case ruForHoej:

@@ -33,7 +33,7 @@ TMoensterLaesning LaesTekstmoenster(std::string_view tekst, int antalVandret, in
   TMoensterLaesning l;
   std::size_t bredde = 0, raekker = 0, hoejde = 0;
   {
-    TTekstLinjer linjer(tekst);
+    TTekstLinjer linjer(tekst, lsCrOgLf);
     while (linjer.Flere()) {
       const std::string linje = linjer.Naeste();
       if (!linje.empty() && linje.front() == '!') continue;
@@ -60,7 +60,7 @@ TMoensterLaesning LaesTekstmoenster(std::string_view tekst, int antalVandret, in
     return l;
   }
 
-  TTekstLinjer linjer(tekst);
+  TTekstLinjer linjer(tekst, lsCrOgLf);
   int raekke = 0;
   while (linjer.Flere()) {
     const std::string linje = linjer.Naeste();

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
               QStringLiteral("linje 4: \"46,31\" nævner feltet 46,31, som ikke findes i universet på 45 × 31 felter.")},
         Skade{"ControlCharactersAndALongText",
               "45\r\n31\r\n1,\x1b[2J" + QByteArray(100, '7') + "\r\n",
-              QStringLiteral("linje 3: \"?[2J777777777777777777777777777777777777\u2026\" er ikke et helt tal.")}),
+              QStringLiteral("linje 3: \"\\u001B[2J777777777777777777777777777777777777\u2026\" er ikke et helt tal.")}),
     [](const auto& p) { return std::string(p.param.navn); });
 
 TEST_F(OpstillingsFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmpty) {
@@ -140,7 +140,9 @@ TEST_F(OpstillingsFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmp
   EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
 }
 
-TEST_F(OpstillingsFilTest, AFileAboveTheLimitIsRefusedAtOnceAndLeavesTheUniverseEmpty) {
+// A setup file empties the universe before it is read; a pattern changes
+// it only when it reads.
+TEST_F(OpstillingsFilTest, AFileAboveTheLimitIsRefusedAtOnce) {
   for (const char* navn : {"stor.clv", "stor.rle"}) {
     SCOPED_TRACE(navn);
     Moenster();
@@ -156,8 +158,12 @@ TEST_F(OpstillingsFilTest, AFileAboveTheLimitIsRefusedAtOnceAndLeavesTheUniverse
       EXPECT_EQ(fejl.Besked(), QStringLiteral("Filen \"%1\" er for stor (1 GB) til at blive læst; den må højst fylde 64 MB.")
                                    .arg(fil.fileName()));
     }
-    EXPECT_TRUE(TomtUnivers());
-    EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+    if (QByteArray(navn).endsWith(".rle")) {
+      EXPECT_TRUE(Uaendret());
+    } else {
+      EXPECT_TRUE(TomtUnivers());
+      EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+    }
   }
 }
 

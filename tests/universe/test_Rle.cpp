@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GodRle{"Glider", "x = 3, y = 3, rule = B3/S23\r\nbo$2bo$3o!\r\n", Glider},
         GodRle{"LfAloneAndNoRule", "x = 3, y = 3\nbo$2bo$3o!\n", Glider},
+        GodRle{"CrAlone", "#N Glider\rx = 3, y = 3, rule = B3/S23\rbo$2bo$\r3o!\r", Glider},
+        GodRle{"CrLfLfAndCrMixed", "#C a\r\nx = 3, y = 3\nbo$\r2bo$\r\n3o!", Glider},
         GodRle{"EveryKindOfComment",
                "#N Glider\r\n#O someone\r\n#C a comment\r\n#c another\r\n#r 23/3\r\n#CXRLE Pos=0,0\r\n\r\n"
                "x = 3, y = 3\r\nbo$2bo$3o!\r\n",
