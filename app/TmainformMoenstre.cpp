@@ -4,6 +4,8 @@
 // 1.06 text), undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z), and the
 // population and what the pattern is doing in the bottom bar.
 
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
 #include "platform/Haandter.h"
 #include "universe/Rle.h"
 #include "universe/RleFil.h"
@@ -18,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QShortcut>
 
 #include <algorithm>
@@ -85,14 +88,21 @@ void Tmainform::kopierGenvejActivated() {
 
 void Tmainform::indsaetGenvejActivated() {
   stopTimer();
-  const QString tekst = QGuiApplication::clipboard()->text();
+  // The clipboard's bytes, measured before anything else copies them: a
+  // paste may be as large as a file that is read, no larger.
+  const QMimeData* indhold = QGuiApplication::clipboard()->mimeData();
+  const QByteArray bytes = indhold ? indhold->data(QStringLiteral("text/plain")) : QByteArray();
+  if (bytes.size() > Filer::MaksLaes)
+    throw EFejl(QStringLiteral("Teksten fra udklipsholderen er for stor (%1) til at blive læst; den må højst fylde %2.")
+                    .arg(Filer::Stoerrelse(bytes.size()), Filer::Stoerrelse(Filer::MaksLaes)));
+  const std::string_view tekst = UdenOmgivendeBlanke(std::string_view(bytes.constData(), std::size_t(bytes.size())));
   // Nothing to paste is no reason to clear the universe.
-  if (tekst.isEmpty()) {
+  if (tekst.empty()) {
     VisInformation(QStringLiteral("Udklipsholderen indeholder ingen tekst."));
     return;
   }
   if (!univers) nytUnivers();
-  anvendRegel(univers->IndsaetMoenster(tekst.toStdString(), UdklipsholderSted()));
+  anvendRegel(univers->IndsaetMoenster(tekst, UdklipsholderSted()));
 }
 
 void Tmainform::LavTilstandsEtiketter() {

@@ -31,7 +31,7 @@ TMoensterFormat GenkendFormat(std::string_view tekst) {
   if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
   std::string foersteLinje, foersteIkkeBlank, foersteData;
   bool foerste = true;
-  for (TTekstLinjer linjer(tekst); linjer.Flere();) {
+  for (TTekstLinjer linjer(tekst, lsCrOgLf); linjer.Flere();) {
     const std::string linje = linjer.Naeste();
     const std::string_view t = Trimmet(linje);
     if (foerste) foersteLinje = t;
@@ -52,4 +52,14 @@ TMoensterFormat GenkendFormat(std::string_view tekst) {
   for (char& c : hoved) c = char(std::tolower(static_cast<unsigned char>(c)));
   if (hoved == "#life 1.06") return mfLife106;
   return mfUkendt;
+}
+
+std::string_view UdenOmgivendeBlanke(std::string_view tekst) {
+  if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
+  constexpr std::string_view blanke = " \t\r\n\f\v";
+  const std::size_t foerste = tekst.find_first_not_of(blanke);
+  if (foerste == std::string_view::npos) return {};
+  const std::size_t linjestart = tekst.find_last_of("\r\n", foerste);
+  tekst.remove_prefix(linjestart == std::string_view::npos ? 0 : linjestart + 1);
+  return tekst.substr(0, tekst.find_last_not_of(blanke) + 1);
 }

@@ -61,3 +61,9 @@ enum TMoensterFormat : std::uint8_t { mfRle, mfTekstmoenster, mfLife106, mfUkend
 // first line that is not blank begins with '!', '.' or 'O'), Life 1.06 (the
 // first line begins "#Life 1.06").
 TMoensterFormat GenkendFormat(std::string_view tekst);
+
+// A text copied from elsewhere, such as a web page, without what surrounds
+// the pattern: a byte-order mark, the blank lines before it (a line's own
+// leading spaces stay, for they may place its cells) and the white space
+// after it.
+std::string_view UdenOmgivendeBlanke(std::string_view tekst);

@@ -26,11 +26,21 @@ TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
 
 TGrundElement::~TGrundElement() = default;
 
-void TGrundElement::initFelter() {
+QRect TGrundElement::nytOmraade() const {
   const QWidget* foraelder = parentWidget();
   const int bredde = foraelder ? foraelder->width() : width();
   const int hojde = foraelder ? foraelder->height() - 62 : height();
-  SetBounds(0, 32, bredde, hojde);
+  return {0, 32, bredde, hojde};
+}
+
+FeltNr TGrundElement::nytAntal() const {
+  const QRect omraade = nytOmraade();
+  return {std::max(omraade.width(), 0) / FFeltDim, std::max(omraade.height(), 0) / FFeltDim};
+}
+
+void TGrundElement::initFelter() {
+  const QRect omraade = nytOmraade();
+  SetBounds(omraade.x(), omraade.y(), omraade.width(), omraade.height());
   FOmridsStaar = false;
   FGitter.initFelter(width() / FFeltDim, height() / FFeltDim);
   // The cells tile the control from its corner: the window is told of
@@ -236,58 +246,58 @@ void TGrundElement::HentOpstilling(const QString& aFilename) {
 void TGrundElement::GemRle(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivRle(FGitter)); }
 
 TRleRegel TGrundElement::HentRle(const QString& aFilename) {
-  TGitter::TAendring aendring(FGitter);
-  tomtUnivers();
   const QByteArray fil = Filer::Laes(aFilename);
   return placerRle(std::string_view(fil.constData(), std::size_t(fil.size())), RleFilSted(aFilename));
 }
 
-TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) {
-  TGitter::TAendring aendring(FGitter);
-  tomtUnivers();
-  return placerRle(tekst, sted);
-}
+TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) { return placerRle(tekst, sted); }
 
 TRleRegel TGrundElement::placerRle(std::string_view tekst, const QString& sted) {
-  const TRleLaesning laesning = IndlaesRle(FGitter, tekst);
+  const FeltNr antal = nytAntal();
+  const TRleLaesning laesning = LaesRle(tekst, antal.i, antal.j);
   switch (laesning.udfald) {
-    case ruLaest: opdaterFelter(); return laesning.regel;
+    case ruLaest: nytMoenster(laesning.celler); return laesning.regel;
     case ruForStor: ikkeFelterNok(); return {};
     default: throw EFejl(RleLaesefejl(laesning, sted));
   }
 }
 
 void TGrundElement::HentTekstmoenster(const QString& aFilename) {
-  TGitter::TAendring aendring(FGitter);
-  tomtUnivers();
   const QByteArray fil = Filer::Laes(aFilename);
-  placer(IndlaesTekstmoenster(FGitter, std::string_view(fil.constData(), std::size_t(fil.size()))),
-         RleFilSted(aFilename));
+  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesTekstmoenster, RleFilSted(aFilename));
 }
 
 void TGrundElement::HentLife106(const QString& aFilename) {
-  TGitter::TAendring aendring(FGitter);
-  tomtUnivers();
   const QByteArray fil = Filer::Laes(aFilename);
-  placer(IndlaesLife106(FGitter, std::string_view(fil.constData(), std::size_t(fil.size()))), RleFilSted(aFilename));
+  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesLife106, RleFilSted(aFilename));
 }
 
 TRleRegel TGrundElement::IndsaetMoenster(std::string_view tekst, const QString& sted) {
-  TGitter::TAendring aendring(FGitter);
-  tomtUnivers();
   switch (GenkendFormat(tekst)) {
     case mfRle: return placerRle(tekst, sted);
-    case mfTekstmoenster: placer(IndlaesTekstmoenster(FGitter, tekst), sted); break;
-    case mfLife106: placer(IndlaesLife106(FGitter, tekst), sted); break;
+    case mfTekstmoenster: placer(tekst, LaesTekstmoenster, sted); break;
+    case mfLife106: placer(tekst, LaesLife106, sted); break;
     case mfUkendt: throw EFejl(UkendtFormatBesked(sted));
   }
   return {};
 }
 
-void TGrundElement::placer(const TMoensterLaesning& laesning, const QString& sted) {
+void TGrundElement::placer(std::string_view tekst, TMoensterLaeser laes, const QString& sted) {
+  const FeltNr antal = nytAntal();
+  const TMoensterLaesning laesning = laes(tekst, antal.i, antal.j);
   switch (laesning.udfald) {
-    case muLaest: opdaterFelter(); break;
+    case muLaest: nytMoenster(laesning.celler); break;
     case muForStor: ikkeFelterNok(); break;
     default: throw EFejl(MoensterLaesefejl(laesning, sted));
   }
+}
+
+void TGrundElement::nytMoenster(const std::vector<TCelle>& celler) {
+  {
+    TGitter::TAendring aendring(FGitter);
+    tomtUnivers();
+    PlacerCeller(FGitter, celler);
+    opdaterFelter();
+  }
+  if (celler.empty()) VisInformation(QStringLiteral("Mønstret har ingen levende felter."));
 }

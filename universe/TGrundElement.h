@@ -71,11 +71,14 @@ class TGrundElement : public TCustomControl {
   void HentOpstilling(const QString& aFilename);
 
   // RLE patterns. GemRle saves as GemOpstilling does. HentRle and
-  // IndsaetRle set up a new universe from an RLE file or text as
-  // HentOpstilling does from a setup file, the pattern's top-left cell at
-  // 1,1, and return the pattern's rule for the owner to apply: the universe
-  // keeps its laws. Nothing placed (the information box, or EFejl naming
-  // sted and the line) returns no rule.
+  // IndsaetRle set up a new universe from an RLE file or text, the
+  // pattern's top-left cell at 1,1, counter 0, and return the pattern's
+  // rule for the owner to apply: the universe keeps its laws. Unlike a
+  // setup file, a pattern changes nothing unless it reads and fits: too
+  // large a pattern gets the information box, a damaged one EFejl naming
+  // sted and the line, and either returns no rule with the cells, the
+  // counter and the undo history as they were. A pattern without living
+  // cells gives an empty universe and an information box saying so.
   void GemRle(const QString& aFilename);
   TRleRegel HentRle(const QString& aFilename);
   TRleRegel IndsaetRle(std::string_view tekst, const QString& sted);
@@ -83,7 +86,7 @@ class TGrundElement : public TCustomControl {
   // Plaintext and Life 1.06 patterns (Moenstre.h), set up as HentRle does;
   // they carry no rule. IndsaetMoenster tells a text's format (RLE,
   // plaintext, Life 1.06) and sets it up; a text in none of them raises
-  // EFejl, with the universe left empty.
+  // EFejl, with the universe as it was.
   void HentTekstmoenster(const QString& aFilename);
   void HentLife106(const QString& aFilename);
   TRleRegel IndsaetMoenster(std::string_view tekst, const QString& sted);
@@ -109,8 +112,17 @@ class TGrundElement : public TCustomControl {
   void tomtUnivers();
   void paintFelt(int i, int j);
   void opdaterFelter();
+  // Where initFelter puts the control, and the columns and rows it gets:
+  // the window decides them.
+  QRect nytOmraade() const;
+  FeltNr nytAntal() const;
+  // A pattern is read for the universe it gets before anything changes:
+  // only a pattern that reads and fits replaces the cells.
+  using TMoensterLaeser = TMoensterLaesning (*)(std::string_view tekst, int antalVandret, int antalLodret);
   TRleRegel placerRle(std::string_view tekst, const QString& sted);
-  void placer(const TMoensterLaesning& laesning, const QString& sted);
+  void placer(std::string_view tekst, TMoensterLaeser laes, const QString& sted);
+  // A new universe with the pattern's cells, one change to undo.
+  void nytMoenster(const std::vector<TCelle>& celler);
   void ElementMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ElementMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void ElementMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

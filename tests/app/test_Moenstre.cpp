@@ -6,6 +6,7 @@
 #include "tests/app/AppHjaelp.h"
 #include "tests/app/Fildialoger.h"
 #include "tests/universe/GitterHjaelp.h"
+#include "platform/Filer.h"
 #include "universe/Katalog.h"
 #include "universe/Rle.h"
 #include "universe/RleFil.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,7 +166,7 @@ TEST_F(MoenstreTest, CtrlVTellsPlaintextAndLife106FromTheirText) {
   EXPECT_TRUE(bokse.Tekster()[0].startsWith(QStringLiteral("Celvaria kender ikke formatet af teksten fra "
                                                            "udklipsholderen.")));
   EXPECT_EQ(bokse.Ikoner()[0], QMessageBox::Critical);
-  EXPECT_EQ(gitter().Levende(), 0);
+  EXPECT_EQ(gitter().Levende(), 5) << "the universe stays as it was";
 }
 
 TEST_F(MoenstreTest, ARuleTheDialogOffersIsAppliedAsIfConfirmedThere) {
@@ -243,16 +245,96 @@ TEST_F(MoenstreTest, ADamagedClipboardTextGetsTheErrorBoxNamingTheLine) {
   EXPECT_EQ(bokse.Tekster()[0], QStringLiteral("Fejl i teksten fra udklipsholderen, linje 3: mønstret har flere "
                                                "rækker end overskriftens højde y = 3."));
   EXPECT_EQ(bokse.Ikoner()[0], QMessageBox::Critical);
-  EXPECT_EQ(Moenster(gitter()).count(QLatin1Char('O')), 0);
-  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("-1"));
+  EXPECT_EQ(Moenster(gitter()), Indgang(1)) << "the universe stays as it was";
 
   // Nothing on the clipboard: nothing to set up, the universe stays.
-  main().makeStruktur(1);
   QGuiApplication::clipboard()->clear();
   Ctrl(Qt::Key_V);
   ASSERT_EQ(bokse.Tekster().size(), 2);
   EXPECT_EQ(bokse.Tekster()[1], QStringLiteral("Udklipsholderen indeholder ingen tekst."));
   EXPECT_EQ(Moenster(gitter()), Indgang(1));
+}
+
+// A paste that does not succeed changes nothing: not the cells, not the
+// counter, not what there is to undo.
+TEST_F(MoenstreTest, APasteThatFailsLeavesTheUniverseTheCounterAndTheUndoHistoryAsTheyWere) {
+  const std::pair<const char*, const char*> tekster[] = {
+      {"https://example.org/pattern", "Celvaria kender ikke formatet af teksten fra udklipsholderen."},
+      {"x = 3, y = 3\nbo$2bo$3o$3o!", "Fejl i teksten fra udklipsholderen, linje 2:"},
+      {".O\n..X\n", "Fejl i teksten fra udklipsholderen, linje 2:"},
+      {"#Life 1.06\n1 zwei\n", "Fejl i teksten fra udklipsholderen, linje 2:"},
+      {"x = 46, y = 3\no!", "Der er ikke felter nok til strukturen."},
+      {"#Life 1.06\n0 0\n0 31\n", "Der er ikke felter nok til strukturen."},
+  };
+  main().makeStruktur(1);
+  univers().generationGo();
+  univers().generationGo();
+  const QString foer = Moenster(gitter());
+  const std::size_t fortrydelser = gitter().Historik().AntalFortryd();
+  for (const auto& [tekst, besked] : tekster) {
+    SCOPED_TRACE(tekst);
+    ModalBokse bokse;
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(tekst));
+    Ctrl(Qt::Key_V);
+    ASSERT_EQ(bokse.Tekster().size(), 1);
+    EXPECT_TRUE(bokse.Tekster()[0].startsWith(QString::fromUtf8(besked))) << bokse.Tekster()[0].toStdString();
+    EXPECT_EQ(Moenster(gitter()), foer);
+    EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("2"));
+    EXPECT_EQ(gitter().Historik().AntalFortryd(), fortrydelser);
+  }
+}
+
+TEST_F(MoenstreTest, APasteLargerThanAFileMayBeIsRefusedBeforeItIsRead) {
+  main().makeStruktur(1);
+  QByteArray stor(Filer::MaksLaes + 1, '.');
+  stor[0] = 'O';
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("text/plain"), stor);
+  QGuiApplication::clipboard()->setMimeData(data);
+  stor.clear();
+  ModalBokse bokse;
+  Ctrl(Qt::Key_V);
+  EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Teksten fra udklipsholderen er for stor (64,1 MB) til at "
+                                                        "blive læst; den må højst fylde 64 MB.")});
+  EXPECT_EQ(Moenster(gitter()), Indgang(1));
+}
+
+// Text copied from a web page often comes with blank lines and spaces
+// around it.
+TEST_F(MoenstreTest, APasteIgnoresTheBlankLinesAndWhiteSpaceAroundThePattern) {
+  for (const char* tekst : {"\n\n.O\n..O\nOOO", "\r\n#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n\n",
+                            "  \t\n\nx = 3, y = 3\nbo$2bo$3o!\n\n   \n", "\n.O\r..O\rOOO\r"}) {
+    SCOPED_TRACE(tekst);
+    main().makeStruktur(2);
+    ModalBokse bokse;
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(tekst));
+    Ctrl(Qt::Key_V);
+    EXPECT_EQ(bokse.Tekster(), QStringList{});
+    EXPECT_EQ(Moenster(gitter()).left(12), QStringLiteral(".O.........."));
+    EXPECT_TRUE(gitter().Lever(2, 1) && gitter().Lever(3, 2) && gitter().Lever(1, 3) && gitter().Lever(3, 3));
+    EXPECT_EQ(gitter().Levende(), 5);
+  }
+  // White space alone is no text to paste.
+  main().makeStruktur(2);
+  ModalBokse bokse;
+  QGuiApplication::clipboard()->setText(QStringLiteral(" \n\t\r\n"));
+  Ctrl(Qt::Key_V);
+  EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Udklipsholderen indeholder ingen tekst.")});
+  EXPECT_EQ(Moenster(gitter()), Indgang(2));
+}
+
+TEST_F(MoenstreTest, APatternWithoutLivingCellsGivesAnEmptyUniverseAndSaysSo) {
+  for (const char* tekst : {"x = 0, y = 0\n!", "!Name: nothing\n", "#Life 1.06\n"}) {
+    SCOPED_TRACE(tekst);
+    main().makeStruktur(2);
+    ModalBokse bokse;
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(tekst));
+    Ctrl(Qt::Key_V);
+    EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Mønstret har ingen levende felter.")});
+    EXPECT_EQ(bokse.Ikoner().value(0), QMessageBox::Information);
+    EXPECT_EQ(gitter().Levende(), 0);
+    EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("0"));
+  }
 }
 
 TEST_F(MoenstreTest, ShortcutsLeaveTheTypedCharacterCommandsAlone) {

@@ -36,6 +36,14 @@ class UniversFilTest : public testing::Test {
   void Moenster() {
     univers->makeStruktur(12);
     for (int n = 0; n < 3; ++n) univers->generationGo();
+    FFoer = {::Moenster(univers->Gitter()), univers->Billede().copy(), univers->getGenerationsNo(),
+             univers->Gitter().Historik().AntalFortryd()};
+  }
+  // The cells, the screen, the counter and the undo history as Moenster()
+  // left them.
+  bool Uaendret() const {
+    return ::Moenster(univers->Gitter()) == FFoer.moenster && univers->Billede() == FFoer.billede &&
+           univers->getGenerationsNo() == FFoer.nr && univers->Gitter().Historik().AntalFortryd() == FFoer.fortryd;
   }
   bool TomSkaerm() const {
     const QImage& b = univers->Billede();
@@ -46,6 +54,12 @@ class UniversFilTest : public testing::Test {
   }
   bool TomtUnivers() const { return !::Moenster(univers->Gitter()).contains(QLatin1Char('O')); }
 
+  struct {
+    QString moenster;
+    QImage billede;
+    QString nr;
+    std::size_t fortryd = 0;
+  } FFoer;
   QTemporaryDir mappe;
   QWidget hovedvindue;
   TGrundElement* univers;

@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tekstmoenster, GodeTekstmoenstre,
     testing::Values(GodTekst{"Glider", "!Name: Glider\r\n!\r\n.O\r\n..O\r\nOOO\r\n", Glider, 3, 3},
                     GodTekst{"LfAndNoComments", ".O\n..O\nOOO", Glider, 3, 3},
+                    GodTekst{"CrAlone", ".O\r..O\rOOO\r", Glider, 3, 3},
+                    GodTekst{"CrAloneAfterANameLine", "!Name: Glider\r.O\r..O\rOOO\r", Glider, 3, 3},
+                    GodTekst{"EmptyRowsBetweenCrLineEnds", "O\r\rO\r\n\nO", "O\n.\nO\n.\nO\n", 1, 5},
                     GodTekst{"ShortLinesEndInEmptyCells", "O\n\n.....O\n", "O.....\n......\n.....O\n", 6, 3},
                     GodTekst{"CommentsBetweenRowsAreNoRows", "O\n!a note\nO\n", "O\nO\n", 1, 2},
                     GodTekst{"TrailingBlanksAndEmptyLines", ".O  \n..O\t\nOOO\n\n\n", Glider, 3, 3},
@@ -66,6 +69,7 @@ TEST_P(GodeLife106, AreMovedSoThatTheLeftmostAndTopmostCellsAreInColumnAndRowOne
 INSTANTIATE_TEST_SUITE_P(
     Life106, GodeLife106,
     testing::Values(GodTekst{"Glider", "#Life 1.06\r\n1 0\r\n2 1\r\n0 2\r\n1 2\r\n2 2\r\n", Glider, 3, 3},
+                    GodTekst{"CrAlone", "#Life 1.06\r1 0\r2 1\r0 2\r1 2\r2 2\r", Glider, 3, 3},
                     GodTekst{"NegativeAndMoved", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", Glider, 3, 3},
                     GodTekst{"FarFromTheOrigin", "#Life 1.06\n-2147483648 2147483646\n-2147483647 2147483647\n",
                              "O.\n.O\n", 2, 2},
@@ -171,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Format{"ASetupFile", "45\r\n31\r\n5,5\r\n", mfUkendt},
                     Format{"RleWithoutHeader", "bo$2bo$3o!", mfUkendt},
                     Format{"Prose", "Here is a glider.", mfUkendt},
-                    Format{"Empty", "", mfUkendt}),
+                    Format{"Empty", "", mfUkendt},
+                    Format{"RleWithCrAlone", "#N Glider\rx = 3, y = 3\rbo$2bo$3o!\r", mfRle},
+                    Format{"PlaintextWithCrAlone", "!Name: Glider\r.O\r..O\rOOO\r", mfTekstmoenster},
+                    Format{"Life106WithCrAlone", "#Life 1.06\r0 0\r", mfLife106}),
     [](const auto& p) { return std::string(p.param.navn); });
 
 // The patterns as the wikis offer them, in tests/universe/moenstre.
@@ -233,6 +240,18 @@ TEST(Formater, TheFormatGuidesExamplesAreAGlider) {
   ASSERT_EQ(lif.udfald, muLaest);
   EXPECT_EQ(Billede(cells.celler, 45, 31), Billede(Glider, 45, 31));
   EXPECT_EQ(Billede(lif.celler, 45, 31), Billede(Glider, 45, 31));
+}
+
+TEST(UdenOmgivendeBlanke, LeavesThePatternFromItsFirstLineToItsLastCharacter) {
+  const std::pair<std::string, std::string> tilfaelde[] = {
+      {"\n\n.O\n..O\nOOO\n\n", ".O\n..O\nOOO"},
+      {" \t\r\n  .O\r\n  ..O  \r\n", "  .O\r\n  ..O"},  // a line's own leading spaces stay
+      {"\xEF\xBB\xBF\n#Life 1.06\n0 0\n", "#Life 1.06\n0 0"},
+      {"\r\rx = 1, y = 1\ro!\r", "x = 1, y = 1\ro!"},
+      {" \n\t\r\n", ""},
+      {"", ""},
+  };
+  for (const auto& [tekst, moenster] : tilfaelde) EXPECT_EQ(UdenOmgivendeBlanke(tekst), moenster) << tekst;
 }
 
 }  // namespace

@@ -87,11 +87,6 @@ const Kommando Kommandoer[] = {
        t.Mus(QEvent::MouseButtonRelease, Qt::RightButton, 10, 9);
      }},
     {"Insert", [](FortrydTest& t) { t.univers->makeStruktur(7); }},
-    {"PatternTooLarge",
-     [](FortrydTest& t) {
-       ModalBokse bokse;
-       t.univers->HentRle(t.Skriv("stor.rle", "x = 46, y = 3\r\no!\r\n"));
-     }},
     {"NewUniverse",
      [](FortrydTest& t) {
        t.univers->initFelter();
@@ -108,8 +103,6 @@ const Kommando Kommandoer[] = {
     {"PlaintextFile", [](FortrydTest& t) { t.univers->HentTekstmoenster(t.Skriv("en.cells", "!x\n.O\n..O\nOOO\n")); }},
     {"Life106File", [](FortrydTest& t) { t.univers->HentLife106(t.Skriv("en.lif", "#Life 1.06\n-1 0\n0 0\n1 0\n")); }},
     {"PastedLife106", [](FortrydTest& t) { t.univers->IndsaetMoenster("#Life 1.06\n5 5\n", UdklipsholderSted()); }},
-    {"PastedInNoFormat",
-     [](FortrydTest& t) { t.Fejler([&] { t.univers->IndsaetMoenster("hej", UdklipsholderSted()); }); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kommandoer, FortrydTest, testing::ValuesIn(Kommandoer),

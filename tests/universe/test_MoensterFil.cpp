@@ -78,9 +78,7 @@ TEST_F(MoensterFilTest, APatternLargerThanTheUniverseGetsTheInformationBox) {
     Moenster();
     f.hent(univers, Skriv(f.navn, f.indhold));
     EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke felter nok til strukturen.")});
-    EXPECT_TRUE(TomtUnivers());
-    EXPECT_TRUE(TomSkaerm());
-    EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+    EXPECT_TRUE(Uaendret());
   }
 }
 
@@ -93,7 +91,7 @@ void PrintTo(const Skade& s, std::ostream* os) { *os << s.navn; }
 
 class MoensterSkader : public MoensterFilTest, public testing::WithParamInterface<Skade> {};
 
-TEST_P(MoensterSkader, AreReportedWithFileLineAndWhatIsWrongAndLeaveTheUniverseEmpty) {
+TEST_P(MoensterSkader, AreReportedWithFileLineAndWhatIsWrongAndLeaveTheUniverseAsItWas) {
   Moenster();
   const QString navn = QString::fromLatin1(GetParam().navn);
   const QString sti = Skriv(GetParam().navn, GetParam().indhold);
@@ -102,9 +100,7 @@ TEST_P(MoensterSkader, AreReportedWithFileLineAndWhatIsWrongAndLeaveTheUniverseE
     else univers->HentLife106(sti);
   });
   EXPECT_EQ(fejl, QStringLiteral("Fejl i filen \"%1\", ").arg(QDir::toNativeSeparators(sti)) + GetParam().besked);
-  EXPECT_TRUE(TomtUnivers());
-  EXPECT_TRUE(TomSkaerm()) << "no cell of the file is shown";
-  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+  EXPECT_TRUE(Uaendret()) << "no cell of the file is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Skade{"stjerne.cells", "!Name: x\r\n.O\r\n..*\r\n",
               QStringLiteral("linje 3: tegnet \"*\" hører ikke til et tekstmønster, hvor . er et tomt felt og O et "
                              "levende.")},
-        Skade{"kontroltegn.cells", "O\x1bO", QStringLiteral("linje 1: tegnet \"?\" hører ikke til et tekstmønster, "
+        Skade{"kontroltegn.cells", "O\x1bO", QStringLiteral("linje 1: tegnet \"\\u001B\" hører ikke til et tekstmønster, "
                                                             "hvor . er et tomt felt og O et levende.")},
         Skade{"tom.lif", "", QStringLiteral("linje 1: overskriften \"#Life 1.06\" mangler.")},
         Skade{"uden.lif", "0 0\n", QStringLiteral("linje 1: \"0 0\" er ikke overskriften \"#Life 1.06\", som skal "
@@ -150,21 +146,17 @@ TEST_F(MoensterFilTest, AClipboardTextIsReadInItsOwnFormat) {
   EXPECT_EQ(Fejl([&] { univers->IndsaetMoenster("!x\n.O\n.Q\n", UdklipsholderSted()); }),
             QStringLiteral("Fejl i teksten fra udklipsholderen, linje 3: tegnet \"Q\" hører ikke til et tekstmønster, "
                            "hvor . er et tomt felt og O et levende."));
-  EXPECT_TRUE(TomtUnivers());
+  EXPECT_TRUE(univers->Gitter().Lever(1, 1)) << "the universe stays as it was";
+  EXPECT_EQ(univers->Gitter().Levende(), 1);
 }
 
-TEST_F(MoensterFilTest, AClipboardTextInNoKnownFormatIsToldSoAndLeavesTheUniverseEmpty) {
+TEST_F(MoensterFilTest, AClipboardTextInNoKnownFormatIsToldSoAndLeavesTheUniverseAsItWas) {
   Moenster();
   EXPECT_EQ(Fejl([&] { univers->IndsaetMoenster("Et svævefly ser sådan ud.", UdklipsholderSted()); }),
             QStringLiteral("Celvaria kender ikke formatet af teksten fra udklipsholderen. Et RLE-mønster begynder med "
                            "overskriften \"x = …, y = …\", et tekstmønster med ! eller rækker af . og O, og et Life "
                            "1.06-mønster med linjen \"#Life 1.06\"."));
-  EXPECT_TRUE(TomtUnivers());
-  EXPECT_TRUE(TomSkaerm());
-  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
-  // Like any failed load, it can be taken back.
-  ASSERT_TRUE(univers->Fortryd());
-  EXPECT_FALSE(TomtUnivers());
+  EXPECT_TRUE(Uaendret()) << "nothing to take back either";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // RLE patterns through the universe control: saving byte for byte, loading
 // onto the screen, the rule handed to the owner, and every damaged file or
-// clipboard text told to the user with the universe left empty.
+// clipboard text told to the user with the universe left as it was.
 
 #include "platform/EFejl.h"
 #include "universe/Rle.h"
@@ -60,9 +60,7 @@ TEST_F(RleFilTest, APatternLargerThanTheUniverseGetsTheInformationBoxAndNoRule) 
     const TRleRegel regel = univers->HentRle(Skriv("stor.rle", tekst));
     EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke felter nok til strukturen.")});
     EXPECT_EQ(regel.art, raIngen);
-    EXPECT_TRUE(TomtUnivers());
-    EXPECT_TRUE(TomSkaerm());
-    EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+    EXPECT_TRUE(Uaendret());
   }
 }
 
@@ -76,7 +74,7 @@ void PrintTo(const RleSkade& s, std::ostream* os) { *os << s.navn; }
 
 class RleSkader : public RleFilTest, public testing::WithParamInterface<RleSkade> {};
 
-TEST_P(RleSkader, AreReportedWithFileLineAndWhatIsWrongAndLeaveTheUniverseEmpty) {
+TEST_P(RleSkader, AreReportedWithFileLineAndWhatIsWrongAndLeaveTheUniverseAsItWas) {
   Moenster();
   const QString sti = Skriv("skadet.rle", GetParam().indhold);
   try {
@@ -86,9 +84,7 @@ TEST_P(RleSkader, AreReportedWithFileLineAndWhatIsWrongAndLeaveTheUniverseEmpty)
     EXPECT_EQ(fejl.Besked(),
               QStringLiteral("Fejl i filen \"%1\", ").arg(QDir::toNativeSeparators(sti)) + GetParam().besked);
   }
-  EXPECT_TRUE(TomtUnivers());
-  EXPECT_TRUE(TomSkaerm()) << "no cell of the file is shown";
-  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+  EXPECT_TRUE(Uaendret()) << "no cell of the file is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         RleSkade{"AnUnknownCharacter", "x = 3, y = 3\r\nbo$2bo$oø!",
                  QStringLiteral("linje 2: tegnet \"ø\" hører ikke til et RLE-mønster.")},
         RleSkade{"AControlCharacter", "x = 3, y = 3\r\nbo\x1b!",
-                 QStringLiteral("linje 2: tegnet \"?\" hører ikke til et RLE-mønster.")},
+                 QStringLiteral("linje 2: tegnet \"\\u001B\" hører ikke til et RLE-mønster.")},
         RleSkade{"WiderThanItsHeader", "x = 3, y = 3\r\nbo$2bo$4o!",
                  QStringLiteral("linje 2: en række når ud over overskriftens bredde x = 3.")},
         RleSkade{"TallerThanItsHeader", "x = 3, y = 2\r\nbo$2bo$\r\n3o!",
@@ -133,11 +129,12 @@ TEST_F(RleFilTest, AClipboardTextIsReadAsAFileAndItsErrorsNameTheClipboard) {
     EXPECT_EQ(fejl.Besked(), QStringLiteral("Fejl i teksten fra udklipsholderen, linje 2: mønstret har flere "
                                             "rækker end overskriftens højde y = 3."));
   }
-  EXPECT_TRUE(TomtUnivers());
-  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+  EXPECT_TRUE(univers->Gitter().Lever(2, 1) && univers->Gitter().Lever(3, 2) && univers->Gitter().Lever(1, 3))
+      << "the universe stays as it was";
+  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("0"));
 }
 
-TEST_F(RleFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmpty) {
+TEST_F(RleFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseAsItWas) {
   Moenster();
   const QString sti = Sti("findes-ikke.rle");
   try {
@@ -146,8 +143,7 @@ TEST_F(RleFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmpty) {
   } catch (const EFejl& fejl) {
     EXPECT_TRUE(fejl.Besked().startsWith(QStringLiteral("Filen \"%1\" kunne ikke åbnes: ").arg(sti))) << fejl.what();
   }
-  EXPECT_TRUE(TomtUnivers());
-  EXPECT_EQ(univers->getGenerationsNo(), QStringLiteral("-1"));
+  EXPECT_TRUE(Uaendret());
 }
 
 TEST(UkendtRegelBesked, NamesTheRuleAndSaysThePatternRunsUnderThePresentLaws) {
