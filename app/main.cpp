@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   TProgram program;
   QObject::connect(&program.mainform, &Tmainform::Lukket, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  // Asked to end by the desktop or the terminal: as the close button does,
+  // so that the options are saved.
+  app.LukVedSignaler([&program] { program.mainform.close(); });
   program.mainform.show();
   return app.exec();
 }

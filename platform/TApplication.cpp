@@ -5,11 +5,69 @@
 
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTranslator>
 
+#include <cerrno>
 #include <new>
+#include <utility>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+// What Qt says while it connects to the display, held back: without a
+// display it says a great deal, in English, and then aborts.
+QtMessageHandler ForrigeHaandtering = nullptr;
+struct THoldtBesked {
+  QtMsgType art;
+  QByteArray kategori;
+  QString tekst;
+};
+QList<THoldtBesked>* Holdt = nullptr;
+
+void HoldTilbage(QtMsgType art, const QMessageLogContext& sted, const QString& tekst) {
+  if (art != QtFatalMsg) {
+    Holdt->append({art, QByteArray(sted.category), tekst});
+    return;
+  }
+  const QByteArray skaerm = qgetenv("DISPLAY");
+  const QString hvilken = skaerm.isEmpty() ? QStringLiteral("DISPLAY er ikke sat")
+                                           : QStringLiteral("DISPLAY er \"%1\"").arg(QString::fromLocal8Bit(skaerm));
+  const QByteArray linje =
+      QStringLiteral("Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1).\n").arg(hvilken).toUtf8();
+  (void)!::write(STDERR_FILENO, linje.constData(), std::size_t(linje.size()));
+  ::_exit(1);
+}
+
+// Runs before the application object connects to the display.
+int& HoldQtsBeskederTilbage(int& argc) {
+  Holdt = new QList<THoldtBesked>;
+  ForrigeHaandtering = qInstallMessageHandler(HoldTilbage);
+  return argc;
+}
+
+// The write end of the pipe that a signal's handler writes into, the one
+// thing a handler may safely do.
+int SignalRoer[2] = {-1, -1};
+
+void Signal(int) {
+  const int fejlnr = errno;
+  const char tegn = 1;
+  (void)!::write(SignalRoer[1], &tegn, 1);
+  errno = fejlnr;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(HoldQtsBeskederTilbage(argc), argv) {
+  // Connected: what Qt held back goes where it would have gone.
+  qInstallMessageHandler(ForrigeHaandtering);
+  for (const THoldtBesked& besked : std::exchange(*Holdt, {}))
+    qt_message_output(besked.art, QMessageLogContext(nullptr, 0, nullptr, besked.kategori.constData()), besked.tekst);
+  delete std::exchange(Holdt, nullptr);
   setApplicationName(QStringLiteral("Celvaria"));
   // A control with a window of its own (one the X server shows straight
   // from shared memory) overlaps none of its siblings: they need none.
@@ -43,4 +101,22 @@ void TApplication::ShowException(const std::exception& fejl) {
 void VisInformation(const QString& tekst) {
   QMessageBox boks(QMessageBox::Information, QStringLiteral("Information"), tekst, QMessageBox::Ok);
   boks.exec();
+}
+
+void TApplication::LukVedSignaler(std::function<void()> luk) {
+  FLuk = std::move(luk);
+  if (SignalRoer[0] >= 0) return;
+  if (::pipe2(SignalRoer, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* vagt = new QSocketNotifier(SignalRoer[0], QSocketNotifier::Read, this);
+  connect(vagt, &QSocketNotifier::activated, this, [this] {
+    char tegn[16];
+    while (::read(SignalRoer[0], tegn, sizeof tegn) > 0) {
+    }
+    if (FLuk) FLuk();
+  });
+  struct sigaction handling {};
+  handling.sa_handler = Signal;
+  sigemptyset(&handling.sa_mask);
+  handling.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &handling, nullptr);
 }

@@ -6,18 +6,29 @@
 
 #include <QApplication>
 #include <exception>
+#include <functional>
 
 class TApplication : public QApplication {
   Q_OBJECT
 
  public:
+  // With no display to show the windows on, the program says so in one line
+  // on standard error and ends with status 1.
   TApplication(int& argc, char** argv);
+
+  // A logout (SIGTERM), a closed terminal (SIGHUP) and Ctrl+C (SIGINT) call
+  // luk on the event loop, so that the program can end as its window's
+  // close button ends it.
+  void LukVedSignaler(std::function<void()> luk);
 
   bool notify(QObject* receiver, QEvent* event) override;
 
   // The standard error box: the error's text, a stop sign and one OK button.
   // Running out of memory is told in the user's language too.
   static void ShowException(const std::exception& fejl);
+
+ private:
+  std::function<void()> FLuk;
 };
 
 // The modal information box: the text, an information sign, the standard

@@ -286,8 +286,12 @@ int RigtigtVindue::Luk() {
   XSendEvent(x, besked.xclient.window, False, NoEventMask, &besked);
   XFlush(x);
   XCloseDisplay(x);
+  return VentPaaSlut();
+}
+
+int RigtigtVindue::VentPaaSlut() {
   if (!FProgram.waitForFinished(20000)) {
-    ADD_FAILURE() << "the program did not end after its window was closed";
+    ADD_FAILURE() << "the program did not end";
     return -1;
   }
   return FProgram.exitStatus() == QProcess::NormalExit ? FProgram.exitCode() : -1;

@@ -44,6 +44,9 @@ class RigtigtVindue : public testing::Test {
   // Asks the main window to close, as the window manager's close button does,
   // and waits for the program to end; returns its exit code.
   int Luk();
+  // Waits for the program to end; its exit code, or -1 if it crashed or
+  // did not end.
+  int VentPaaSlut();
   // Luk, and the program ended with 0 and without a sanitizer's report.
   void LukRent();
   bool Koerer() const { return FProgram.state() == QProcess::Running; }
