@@ -1,5 +1,6 @@
 #pragma once
-// The universe packed as bits. Plain C++ that knows no window.
+// The universe packed as bits, and its generation step for 64 cells at a
+// time (more where the processor has AVX2). Plain C++ that knows no window.
 //
 // A grid of bredde x hoejde cells is a row of 64-bit words per row of cells:
 // cell x of row y is bit x % 64 of word x / 64 of row y. Bits past bredde,
@@ -62,3 +63,18 @@ class TBitGitter {
   std::size_t FSkridtlaengde = 0;
   std::vector<std::uint64_t> FOrd;
 };
+
+// Which code does the step: bvAuto takes AVX2 where the processor has it and
+// the portable word version elsewhere. Tests ask for one of them.
+enum TBitVej : std::uint8_t { bvAuto, bvPortabel, bvAvx2 };
+
+// The path that NaesteGeneration takes when asked for oensket: bvAvx2 only
+// where the processor has AVX2, otherwise bvPortabel.
+TBitVej FaktiskVej(TBitVej oensket);
+
+// The generation after fra, written into til (another grid than fra), which
+// takes fra's size. A cell's eight neighbours are found beyond the edges as
+// kanter says; on a torus of width or height 1 or 2 a neighbour can be the
+// same cell more than once, and is counted as often as it is one.
+void NaesteGeneration(const TBitGitter& fra, TBitGitter& til, TBitRegel regel, TKanter kanter,
+                      TBitVej vej = bvAuto);
