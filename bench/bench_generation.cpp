@@ -3,6 +3,7 @@
 // build); the figures go into the README.
 
 #include "platform/TApplication.h"
+#include "universe/BitGitter.h"
 #include "universe/TGitter.h"
 #include "universe/TGrundElement.h"
 
@@ -71,6 +72,28 @@ void BM_ReferenceSkridt(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * v * l);
 }
 
+// The step on packed bits (range 2: 1 the portable words, 2 AVX2), the same
+// 30 % fill and laws as the reference, written to a second grid.
+void BM_BitSkridt(benchmark::State& state) {
+  const int v = int(state.range(0)), l = int(state.range(1));
+  const TBitVej vej = state.range(2) == 2 ? bvAvx2 : bvPortabel;
+  if (FaktiskVej(vej) != vej) {
+    state.SkipWithError("the processor has no AVX2");
+    return;
+  }
+  TBitGitter nu(v, l), naeste;
+  std::mt19937 tilfaeldig(42);
+  for (int y = 0; y < l; ++y)
+    for (int x = 0; x < v; ++x) nu.Saet(x, y, tilfaeldig() % 10 < 3);
+  const TBitRegel regel = BitRegel(3, 2, 3);
+  for (auto _ : state) {
+    NaesteGeneration(nu, naeste, regel, kaDoede, vej);
+    benchmark::DoNotOptimize(naeste.Raekke(0));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * v * l);
+}
+
 // One tick of an automatic run on 240 x 131 cells of 16 pixels: the step,
 // the commit and the drawing of the changed cells into the backing image,
 // and the hand-over of the changed cells' rectangles to the window. Every
@@ -130,7 +153,9 @@ void BM_SkridtOgBarCommit(benchmark::State& state) {
 BENCHMARK(BM_SkridtOgCommit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkridtOgBarCommit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Skridt)->ArgNames({"v", "l", "bundfaeldet"})->Args({45, 31, 0})->Args({45, 31, 1})->Args({240, 131, 0})->Args({240, 131, 1});
-BENCHMARK(BM_ReferenceSkridt)->ArgNames({"v", "l"})->Args({45, 31})->Args({240, 131});
+BENCHMARK(BM_ReferenceSkridt)->ArgNames({"v", "l"})->Args({45, 31})->Args({240, 131})->Args({1920, 948})->Args({3840, 2028});
+BENCHMARK(BM_BitSkridt)->ArgNames({"v", "l", "vej"})->ArgsProduct({{45}, {31}, {1, 2}})->ArgsProduct({{240}, {131}, {1, 2}})
+    ->ArgsProduct({{1920}, {948}, {1, 2}})->ArgsProduct({{3840}, {2028}, {1, 2}});
 BENCHMARK(BM_HeltTik)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
