@@ -22,15 +22,15 @@ void Fyld(TGitter& gitter, int v, int l, unsigned saed) {
   gitter.initFelter(v, l);
   std::mt19937 tilfaeldig(saed);
   for (int i = 1; i <= v; ++i)
-    for (int j = 1; j <= l; ++j) gitter.FeltR()(i, j).lagerID = tilfaeldig() % 10 < 3;
-  gitter.opdaterFelter([](int, int) {});
+    for (int j = 1; j <= l; ++j) gitter.SaetNaeste(i, j, tilfaeldig() % 10 < 3);
+  gitter.opdaterFelter();
 }
 
 // Runs the fill until little moves any more: still lifes and blinkers.
 void Bundfaeld(TGitter& gitter) {
   for (int n = 0; n < 2000; ++n) {
     gitter.beregnNaesteGeneration();
-    gitter.opdaterFelter([](int, int) {});
+    gitter.opdaterFelter();
   }
 }
 
@@ -118,40 +118,20 @@ void BM_HeltTik(benchmark::State& state) {
 // generations, where thousands of cells change in each, without drawing: the
 // step and the commit with what the engine keeps besides the cells (the
 // change for undo, the population, the fingerprint and the comparison with
-// the last 512 generations) ...
+// the last 512 generations).
 void BM_SkridtOgCommit(benchmark::State& state) {
   TGitter gitter;
   int n = 0;
   for (auto _ : state) {
     if (n++ % 40 == 0) Fyld(gitter, 240, 131, 42);
     gitter.beregnNaesteGeneration();
-    gitter.opdaterFelter([](int, int) {});
-  }
-}
-
-// ... and the same with a bare commit that only copies the next states, as
-// the commit was before the engine kept anything besides the cells. The
-// difference is what that costs a tick.
-void BM_SkridtOgBarCommit(benchmark::State& state) {
-  TGitter gitter;
-  int n = 0, generation = 0;
-  for (auto _ : state) {
-    if (n++ % 40 == 0) Fyld(gitter, 240, 131, 42);
-    gitter.beregnNaesteGeneration();
-    for (int i = 1; i <= 240; ++i) {
-      Felter* kolonne = gitter.FeltR().Kolonne(i);
-      for (int j = 1; j <= 131; ++j)
-        if (kolonne[j].lagerID != kolonne[j].feltID) kolonne[j].feltID = kolonne[j].lagerID;
-    }
-    gitter.SetGenerationsNo(++generation);
-    benchmark::ClobberMemory();
+    gitter.opdaterFelter();
   }
 }
 
 }  // namespace
 
 BENCHMARK(BM_SkridtOgCommit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkridtOgBarCommit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Skridt)->ArgNames({"v", "l", "bundfaeldet"})->Args({45, 31, 0})->Args({45, 31, 1})->Args({240, 131, 0})->Args({240, 131, 1});
 BENCHMARK(BM_ReferenceSkridt)->ArgNames({"v", "l"})->Args({45, 31})->Args({240, 131})->Args({1920, 948})->Args({3840, 2028});
 BENCHMARK(BM_BitSkridt)->ArgNames({"v", "l", "vej"})->ArgsProduct({{45}, {31}, {1, 2}})->ArgsProduct({{240}, {131}, {1, 2}})

@@ -27,7 +27,8 @@ inline std::string TjekCommit(TGitter& gitter, const std::vector<TCelle>& celler
   forventet = CelleSaet(celler);
   std::size_t tegnet = 0;
   bool udenfor = false;
-  gitter.opdaterFelter([&](int i, int j) {
+  gitter.opdaterFelter();
+  gitter.ForHvertVendt([&](int i, int j) {
     udenfor |= !gitter.ErInde(i, j) || !forventet.count({i, j});
     ++tegnet;
   });
@@ -36,15 +37,14 @@ inline std::string TjekCommit(TGitter& gitter, const std::vector<TCelle>& celler
   return {};
 }
 
-// Every cell of the grid, border ring included, holds the expected states.
+// Every cell of the grid holds the expected state, now and next.
 inline std::string TjekGitter(const TGitter& gitter, const TCelleSaet& forventet) {
-  for (int i = 0; i <= gitter.AntalVandret() + 1; ++i)
-    for (int j = 0; j <= gitter.AntalLodret() + 1; ++j) {
-      const Felter& f = gitter.FeltR()(i, j);
-      const int skal = forventet.count({i, j}) ? 1 : 0;
-      if (f.feltID != skal || f.lagerID != skal)
-        return "cell " + std::to_string(i) + "," + std::to_string(j) + " holds " + std::to_string(f.feltID) + "/" +
-               std::to_string(f.lagerID);
+  for (int i = 1; i <= gitter.AntalVandret(); ++i)
+    for (int j = 1; j <= gitter.AntalLodret(); ++j) {
+      const bool skal = forventet.count({i, j}) > 0;
+      if (gitter.Lever(i, j) != skal || gitter.NaesteLever(i, j) != skal)
+        return "cell " + std::to_string(i) + "," + std::to_string(j) + " holds " +
+               std::to_string(gitter.Lever(i, j)) + "/" + std::to_string(gitter.NaesteLever(i, j));
     }
   return {};
 }

@@ -1,16 +1,20 @@
 #pragma once
-// The population and a fingerprint of the living cells, kept up to date one
-// cell at a time as cells are born and die, so that neither ever needs a
-// look at the whole grid.
+// The population and a fingerprint of the living cells, kept up to date a
+// 64-bit word of a row at a time as cells are born and die, so that neither
+// ever needs a look at every cell.
 //
 // The fingerprint is a polynomial hash, sum of a^i * b^j over the living
-// cells (i, j) modulo the prime 2^61 - 1, kept per column. Taken relative to
-// the pattern's bounding box it is the same for a pattern wherever it
-// stands, so a pattern that has moved is recognised by the hash of its form.
-// Taking it costs one pass over the columns and the rows, whatever the
-// pattern holds. Equal fingerprints say only that two patterns may be
-// equal; different ones that they differ.
+// cells (i, j) counted from 0, modulo the prime 2^61 - 1; a word's part is
+// b^j * a^(64w) times a table sum over its bytes. Taken relative to the
+// pattern's bounding box it is the same for a pattern wherever it stands,
+// so a pattern that has moved is recognised by the hash of its form. On a
+// torus the bounding box is the smallest one the wrap allows, so a pattern
+// across the seam keeps its form. Equal fingerprints say only that two
+// patterns may be equal; different ones that they differ.
 
+#include "universe/BitGitter.h"
+
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +22,9 @@
 struct TAftrykVaerdi {
   std::uint64_t form = 0;  // the hash relative to the bounding box
   int levende = 0;
-  // The bounding box of the living cells, in cell coordinates; for an empty
-  // pattern hojre < venstre and nede < oppe.
+  // The bounding box of the living cells, columns and rows from 1; for an
+  // empty pattern hojre < venstre and nede < oppe. On a torus it may begin
+  // near the right or bottom edge and reach on past it.
   int venstre = 0, oppe = 0, hojre = -1, nede = -1;
 
   int Bredde() const { return hojre - venstre + 1; }
@@ -32,21 +37,23 @@ struct TAftrykVaerdi {
 
 class TAftryk {
  public:
-  // Empties the counts for a grid of antalVandret x antalLodret interior cells.
+  // Empties the counts for a grid of antalVandret x antalLodret cells.
   void Nulstil(int antalVandret, int antalLodret);
 
-  // The interior cell (i, j) came alive or died.
-  void Vend(int i, int j, bool levende) {
-    const int tegn = levende ? 1 : -1;
-    FLevende += tegn;
-    FKolonneAntal[std::size_t(i)] += tegn;
-    FRaekkeAntal[std::size_t(j)] += tegn;
-    std::uint64_t& sum = FKolonneSum[std::size_t(i)];
-    sum = levende ? Plus(sum, FPotB[std::size_t(j)]) : Plus(sum, Modulus - FPotB[std::size_t(j)]);
+  // Word `ord` of row r (from 0) went from foer to efter.
+  void Vend(int r, std::size_t ord, std::uint64_t foer, std::uint64_t efter) {
+    const std::uint64_t foedt = efter & ~foer, doed = foer & ~efter;
+    const int plus = __builtin_popcountll(foedt) - __builtin_popcountll(doed);
+    FLevende += plus;
+    FRaekkeAntal[std::size_t(r)] += plus;
+    if ((foer == 0) != (efter == 0)) FOrdKolonneAntal[ord] += efter ? 1 : -1;
+    const std::uint64_t del = Plus(Ordsum(foedt), Modulus - Ordsum(doed));
+    FSum = Plus(FSum, Gange(Gange(del, FPotOrd[ord]), FPotB[std::size_t(r)]));
   }
 
   int Levende() const { return FLevende; }
-  TAftrykVaerdi Vaerdi() const;
+  // The fingerprint of the cells, which must be those the counts follow.
+  TAftrykVaerdi Vaerdi(const TBitGitter& celler, bool torus) const;
 
  private:
   static constexpr std::uint64_t Modulus = (std::uint64_t(1) << 61) - 1;
@@ -54,11 +61,22 @@ class TAftryk {
     const std::uint64_t s = a + b;
     return s >= Modulus ? s - Modulus : s;
   }
+  static std::uint64_t Gange(std::uint64_t a, std::uint64_t b);
+  // Sum of a^k over the bits k of a word.
+  std::uint64_t Ordsum(std::uint64_t bits) const {
+    std::uint64_t s = 0;
+    for (std::size_t byte = 0; bits; ++byte, bits >>= 8) s = Plus(s, FByteSum[byte][bits & 0xFF]);
+    return s;
+  }
+  // The form of a pattern on a torus that reaches across the seam, with its
+  // box beginning at column ox and row oy (from 0).
+  std::uint64_t FormOverSoemmen(const TBitGitter& celler, int ox, int oy) const;
 
   int FLevende = 0;
-  std::vector<int> FKolonneAntal;           // living cells per column, by column index
-  std::vector<int> FRaekkeAntal;            // living cells per row, by row index
-  std::vector<std::uint64_t> FKolonneSum;   // sum of b^j over each column's living cells
-  std::vector<std::uint64_t> FPotA, FPotB;  // a^i, b^j
-  std::vector<std::uint64_t> FInvA, FInvB;  // a^-i, b^-j
+  std::uint64_t FSum = 0;
+  std::vector<int> FRaekkeAntal;       // living cells per row
+  std::vector<int> FOrdKolonneAntal;   // rows whose word w has a living cell, by w
+  std::vector<std::uint64_t> FPotOrd;  // a^(64 w)
+  std::vector<std::uint64_t> FPotB;    // b^j
+  std::array<std::array<std::uint64_t, 256>, 8> FByteSum{};  // sum of a^(8 byte + k) over a byte's bits k
 };

@@ -32,8 +32,8 @@ void TGenkender::Skridt(const TAftrykVaerdi& nu, bool sikker, int generation, co
     // repeats comes near the edge.
     const int p = FTilstand.periode;
     const TPlads& foer = Tilbage(p);
-    if (sikker && foer.sikker && Ligner(nu, foer.aftryk) && nu.venstre - foer.aftryk.venstre == FTilstand.dx &&
-        nu.oppe - foer.aftryk.oppe == FTilstand.dy)
+    if (sikker && foer.sikker && Ligner(nu, foer.aftryk) && Dx(nu, foer.aftryk) == FTilstand.dx &&
+        Dy(nu, foer.aftryk) == FTilstand.dy)
       return;
   }
   FTilstand = TMoensterTilstand{};
@@ -46,7 +46,7 @@ void TGenkender::Soeg(const TAftrykVaerdi& nu, bool sikker, int generation, cons
   for (int p = 1; p < FAntal && forsoeg < MaksBekraeftelser; ++p) {
     const TPlads& foer = Tilbage(p);
     if (!Ligner(nu, foer.aftryk)) continue;
-    const int dx = nu.venstre - foer.aftryk.venstre, dy = nu.oppe - foer.aftryk.oppe;
+    const int dx = Dx(nu, foer.aftryk), dy = Dy(nu, foer.aftryk);
     if (dx == 0 && dy == 0) {
       // Every step changed something, so nothing repeats after one.
       if (p < 2) continue;

@@ -50,6 +50,12 @@ class TGenkender {
   void Genstart(const TAftrykVaerdi& nu, bool sikker, int generation);
   // A step found nothing to change.
   void Stille(int generation);
+  // On a torus of bredde x hoejde cells, a pattern that moves across the
+  // seam has moved by the shortest way round; 0 for dead edges.
+  void SetOmkreds(int bredde, int hoejde) {
+    FOmkredsVandret = bredde;
+    FOmkredsLodret = hoejde;
+  }
   // A step made the newest generation.
   void Skridt(const TAftrykVaerdi& nu, bool sikker, int generation, const TBekraefter& bekraeft);
 
@@ -67,6 +73,16 @@ class TGenkender {
   // The generation n steps back, 0 the newest; n < FAntal.
   const TPlads& Tilbage(int n) const;
   bool Ligner(const TAftrykVaerdi& a, const TAftrykVaerdi& b) const { return FTvungenKollision || a.SammeForm(b); }
+  // How far a pattern moved from foer to nu.
+  int Dx(const TAftrykVaerdi& nu, const TAftrykVaerdi& foer) const { return Rundt(nu.venstre - foer.venstre, FOmkredsVandret); }
+  int Dy(const TAftrykVaerdi& nu, const TAftrykVaerdi& foer) const { return Rundt(nu.oppe - foer.oppe, FOmkredsLodret); }
+  static int Rundt(int d, int omkreds) {
+    if (omkreds <= 0) return d;
+    d %= omkreds;
+    if (d > omkreds / 2) d -= omkreds;
+    if (d <= -(omkreds + 1) / 2) d += omkreds;
+    return d;
+  }
   // Claims a repetition in place of period p that holds now, from its
   // first generation within what is remembered.
   void GentagesFra(int p, int generation, const TBekraefter& bekraeft);
@@ -77,4 +93,5 @@ class TGenkender {
   int FAntal = 0;   // generations remembered
   TMoensterTilstand FTilstand;
   bool FTvungenKollision = false;
+  int FOmkredsVandret = 0, FOmkredsLodret = 0;
 };

@@ -2,35 +2,63 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
-TIndgang::TIndgang(std::span<const std::uint64_t> vendte, int foer, int efter, bool skridt)
-    : FFoer(foer), FEfter(efter), FSkridt(skridt) {
-  if (vendte.empty()) return;
-  int hoejde = 1;
-  for (const std::uint64_t k : vendte) hoejde = std::max(hoejde, NoegleRaekke(k));
-  FHoejde = std::uint32_t(hoejde);
-  const auto nummer = [this](std::uint64_t k) {
-    return std::uint32_t(NoegleKolonne(k) - 1) * FHoejde + std::uint32_t(NoegleRaekke(k) - 1);
-  };
-  // Keys ascend by column, then row, and so do their numbers.
-  const std::size_t ord = std::size_t(nummer(vendte.back())) / 32 + 1;
-  FBitkort = ord < vendte.size();
-  if (FBitkort) {
-    FData.assign(ord, 0);
-    for (const std::uint64_t k : vendte) {
-      const std::uint32_t n = nummer(k);
-      FData[n / 32] |= std::uint32_t(1) << (n % 32);
-    }
-  } else {
-    FData.reserve(vendte.size());
-    for (const std::uint64_t k : vendte) FData.push_back(nummer(k));
+TOrdDel::TOrdDel(int bredde, int hoejde, std::vector<TOrdVending> ord)
+    : FBredde(bredde), FHoejde(hoejde), FAntal(ord.size()) {
+  // A list costs 12 bytes a word, every word of the grid 8.
+  const std::size_t alle = OrdPrRaekke() * std::size_t(std::max(hoejde, 0));
+  FTaet = ord.size() * 12 > alle * 8;
+  if (FTaet) {
+    FBits.assign(alle, 0);
+    for (const TOrdVending& v : ord) FBits[v.plads] = v.bits;
+    return;
+  }
+  FPladser.reserve(ord.size());
+  FBits.reserve(ord.size());
+  for (const TOrdVending& v : ord) {
+    FPladser.push_back(v.plads);
+    FBits.push_back(v.bits);
   }
 }
 
+TIndgang::TIndgang(std::vector<TOrdDel> dele, std::vector<std::uint64_t> udenfor, int foer, int efter, TArt art)
+    : FDele(std::move(dele)), FUdenfor(std::move(udenfor)), FFoer(foer), FEfter(efter), FArt(art) {
+  std::erase_if(FDele, [](const TOrdDel& del) { return del.Tom(); });
+}
+
+TIndgang TIndgang::Zoom(int dx, int dy, int visFoer, int visEfter, int generation) {
+  TIndgang zoom({}, {}, generation, generation, iaZoom);
+  zoom.FDx = dx;
+  zoom.FDy = dy;
+  zoom.FVisFoer = visFoer;
+  zoom.FVisEfter = visEfter;
+  return zoom;
+}
+
+bool TIndgang::Tom() const { return FDele.empty() && FUdenfor.empty(); }
+
+std::size_t TIndgang::Bytes() const {
+  std::size_t bytes = sizeof(TIndgang) + FDele.capacity() * sizeof(TOrdDel) + FUdenfor.capacity() * sizeof(std::uint64_t);
+  for (const TOrdDel& del : FDele) bytes += del.Bytes();
+  return bytes;
+}
+
 void THistorik::Tilfoej(TIndgang indgang) {
+  for (const TIndgang& i : FGentag) FBytes -= i.Bytes();
   FGentag.clear();
+  FBytes += indgang.Bytes();
   FFortryd.push_back(std::move(indgang));
-  if (FFortryd.size() > MaksAntal) FFortryd.pop_front();
+  while (FFortryd.size() > 1 && (FFortryd.size() > MaksAntal || FBytes > MaksBytes)) {
+    FBytes -= FFortryd.front().Bytes();
+    FFortryd.pop_front();
+  }
+}
+
+void THistorik::ErstatSeneste(TIndgang indgang) {
+  FBytes -= FFortryd.back().Bytes();
+  FBytes += indgang.Bytes();
+  FFortryd.back() = std::move(indgang);
 }
 
 const TIndgang& THistorik::Fortryd() {
@@ -45,11 +73,4 @@ const TIndgang& THistorik::Gentag() {
   FFortryd.push_back(std::move(FGentag.back()));
   FGentag.pop_back();
   return FFortryd.back();
-}
-
-std::size_t THistorik::Bytes() const {
-  std::size_t bytes = sizeof(THistorik);
-  for (const TIndgang& i : FFortryd) bytes += i.Bytes();
-  for (const TIndgang& i : FGentag) bytes += i.Bytes() - sizeof(TIndgang);
-  return bytes + FGentag.capacity() * sizeof(TIndgang);
 }

@@ -1,73 +1,134 @@
 #pragma once
-// The changes of the universe's cells, for undo and redo: the last 1,000 on
-// the undo side, and those undone since the last new change on the redo side.
+// The changes of the universe's cells, for undo and redo: at most the last
+// 1,000 and at most 256 MB on the undo side, the oldest dropped first, and
+// those undone since the last new change on the redo side.
 //
-// A change is kept as the set of cells that flipped and the generation
-// counter before and after it. Undoing and redoing both flip the same
-// cells; only the counter differs. The set is stored as whichever is
-// smaller, a sorted list of cell numbers or one bit per cell of the area it
-// spans, so no change of a grid of w x h cells takes more than w * h / 8
-// bytes however many cells it flips.
+// A change is kept as the cells that flipped and the generation counter
+// before and after it: undoing and redoing both flip the same cells, only
+// the counter differs. The flipped cells of a grid are kept as the changed
+// 64-bit words of its rows, a list of (place, bits) pairs or every word of
+// the grid, whichever is smaller, so a change costs what it changed and
+// never more than one bit per cell; a change that spans a change of the
+// grid's size keeps one such part per size. Cells beyond the grid, which a
+// change of size or a zoom left out, are kept as a list of cell keys.
+//
+// A zoom is kept as what it did, not as cells: the move of every cell and
+// the two cell sizes, so that undo and redo do the move back and again.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <span>
 #include <vector>
 
 // A cell as one sortable number: column in the high half, row in the low.
+// Cells beyond the grid may have columns and rows below 1.
 inline std::uint64_t FeltNoegle(int i, int j) { return (std::uint64_t(std::uint32_t(i)) << 32) | std::uint32_t(j); }
-inline int NoegleKolonne(std::uint64_t noegle) { return int(noegle >> 32); }
-inline int NoegleRaekke(std::uint64_t noegle) { return int(noegle & 0xFFFFFFFFu); }
+inline int NoegleKolonne(std::uint64_t noegle) { return int(std::uint32_t(noegle >> 32)); }
+inline int NoegleRaekke(std::uint64_t noegle) { return int(std::uint32_t(noegle & 0xFFFFFFFFu)); }
+
+// Flipped cells of one 64-bit word: row r (from 0), word w of the row, at
+// place r * words per row + w.
+struct TOrdVending {
+  std::uint32_t plads = 0;
+  std::uint64_t bits = 0;
+};
+
+// The flipped cells of a grid of bredde x hoejde cells, by word.
+class TOrdDel {
+ public:
+  // ord: ascending by place, each place once, no word without bits.
+  TOrdDel(int bredde, int hoejde, std::vector<TOrdVending> ord);
+
+  int Bredde() const { return FBredde; }
+  int Hoejde() const { return FHoejde; }
+  std::size_t OrdPrRaekke() const { return (std::size_t(FBredde) + 63) / 64; }
+  bool Tom() const { return FAntal == 0; }
+  std::size_t Bytes() const { return FPladser.capacity() * sizeof(std::uint32_t) + FBits.capacity() * sizeof(std::uint64_t); }
+
+  // Calls f(plads, bits) for every changed word, by ascending place.
+  template <class F>
+  void ForHvertOrd(F&& f) const {
+    if (FTaet) {
+      for (std::size_t n = 0; n < FBits.size(); ++n)
+        if (FBits[n]) f(std::uint32_t(n), FBits[n]);
+      return;
+    }
+    for (std::size_t n = 0; n < FBits.size(); ++n) f(FPladser[n], FBits[n]);
+  }
+  // Calls f(i, j) for every flipped cell, row by row, columns and rows from 1.
+  template <class F>
+  void ForHvert(F&& f) const {
+    const std::size_t ordPrRaekke = OrdPrRaekke();
+    ForHvertOrd([&](std::uint32_t plads, std::uint64_t bits) {
+      const int j = int(plads / ordPrRaekke) + 1, forrest = int(plads % ordPrRaekke) * 64 + 1;
+      for (; bits; bits &= bits - 1) f(forrest + __builtin_ctzll(bits), j);
+    });
+  }
+
+ private:
+  int FBredde;
+  int FHoejde;
+  std::size_t FAntal;                  // words with bits
+  bool FTaet = false;                  // FBits holds every word of the grid
+  std::vector<std::uint32_t> FPladser; // the places of FBits, unless FTaet
+  std::vector<std::uint64_t> FBits;
+};
 
 class TIndgang {
  public:
-  // vendte: the flipped cells' keys, ascending, each once, all columns and
-  // rows from 1.
-  TIndgang(std::span<const std::uint64_t> vendte, int foer, int efter, bool skridt);
+  enum TArt : std::uint8_t { iaAnden, iaSkridt, iaZoom };
+
+  // dele: the flipped cells of each grid size the change passed through;
+  // udenfor: flipped cells as keys, those beyond the grid or of a change
+  // that spans two sizes, ascending, each once.
+  TIndgang(std::vector<TOrdDel> dele, std::vector<std::uint64_t> udenfor, int foer, int efter, TArt art);
+  // A zoom: every cell moved by (dx, dy), the cell size from visFoer to visEfter.
+  static TIndgang Zoom(int dx, int dy, int visFoer, int visEfter, int generation);
 
   int Foer() const { return FFoer; }
   int Efter() const { return FEfter; }
   // A generation step, as opposed to an edit, a load, a shift and the like.
-  bool Skridt() const { return FSkridt; }
-  bool Tom() const { return FData.empty(); }
-  std::size_t Bytes() const { return sizeof(TIndgang) + FData.capacity() * sizeof(std::uint32_t); }
+  bool Skridt() const { return FArt == iaSkridt; }
+  bool ErZoom() const { return FArt == iaZoom; }
+  bool Tom() const;
+  std::size_t Bytes() const;
 
-  // Calls f(i, j) for every flipped cell, column by column, each once.
+  const std::vector<TOrdDel>& Dele() const { return FDele; }
+  const std::vector<std::uint64_t>& Udenfor() const { return FUdenfor; }
+  int Dx() const { return FDx; }
+  int Dy() const { return FDy; }
+  int VisFoer() const { return FVisFoer; }
+  int VisEfter() const { return FVisEfter; }
+
+  // Calls f(i, j) for every flipped cell, each once.
   template <class F>
   void ForHvert(F&& f) const {
-    if (!FBitkort) {
-      for (const std::uint32_t n : FData) f(int(n / FHoejde) + 1, int(n % FHoejde) + 1);
-      return;
-    }
-    for (std::size_t ord = 0; ord < FData.size(); ++ord)
-      for (std::uint32_t bits = FData[ord]; bits; bits &= bits - 1) {
-        const std::uint32_t n = std::uint32_t(ord * 32) + std::uint32_t(__builtin_ctz(bits));
-        f(int(n / FHoejde) + 1, int(n % FHoejde) + 1);
-      }
+    for (const TOrdDel& del : FDele) del.ForHvert(f);
+    for (const std::uint64_t noegle : FUdenfor) f(NoegleKolonne(noegle), NoegleRaekke(noegle));
   }
 
  private:
+  std::vector<TOrdDel> FDele;
+  std::vector<std::uint64_t> FUdenfor;
   int FFoer;
   int FEfter;
-  bool FSkridt;
-  bool FBitkort = false;
-  std::uint32_t FHoejde = 1;         // cell (i, j) is number (i - 1) * FHoejde + j - 1
-  std::vector<std::uint32_t> FData;  // sorted numbers, or the bits of the numbers 0 .. max
+  TArt FArt;
+  int FDx = 0, FDy = 0, FVisFoer = 0, FVisEfter = 0;
 };
 
 class THistorik {
  public:
   static constexpr std::size_t MaksAntal = 1000;
+  static constexpr std::size_t MaksBytes = std::size_t(256) << 20;
 
-  // A new change: the redo side is emptied, and past MaksAntal the oldest
-  // change is forgotten.
+  // A new change: the redo side is emptied, and past MaksAntal changes or
+  // MaksBytes the oldest are forgotten (the newest is always kept).
   void Tilfoej(TIndgang indgang);
 
   bool KanFortryde() const { return !FFortryd.empty(); }
   bool KanGentage() const { return !FGentag.empty(); }
   // Puts a change in the place of the latest one, which it grew from.
-  void ErstatSeneste(TIndgang indgang) { FFortryd.back() = std::move(indgang); }
+  void ErstatSeneste(TIndgang indgang);
   // Moves the latest change to the redo side and returns it.
   const TIndgang& Fortryd();
   // Moves the latest undone change back and returns it.
@@ -78,9 +139,10 @@ class THistorik {
   // The change n places back on the undo side, 0 the latest.
   const TIndgang& Seneste(std::size_t n) const { return FFortryd[FFortryd.size() - 1 - n]; }
   // What the history holds in memory, about.
-  std::size_t Bytes() const;
+  std::size_t Bytes() const { return sizeof(THistorik) + FBytes; }
 
  private:
   std::deque<TIndgang> FFortryd;
-  std::vector<TIndgang> FGentag;
+  std::deque<TIndgang> FGentag;
+  std::size_t FBytes = 0;  // of the changes on both sides
 };

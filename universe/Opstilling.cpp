@@ -77,7 +77,7 @@ TLaesning IndlaesOpstilling(TGitter& gitter, std::string_view tekst) {
 
 void PlacerCeller(TGitter& gitter, std::span<const TCelle> celler) {
   for (const TCelle& c : celler)
-    if (gitter.ErInde(c.kolonne, c.raekke)) gitter.FeltR()(c.kolonne, c.raekke).lagerID = 1;
+    gitter.SaetNaeste(c.kolonne, c.raekke, true);
 }
 
 std::string SkrivOpstilling(const TGitter& gitter) {
@@ -87,9 +87,8 @@ std::string SkrivOpstilling(const TGitter& gitter) {
   tekst += std::to_string(gitter.AntalLodret());
   tekst += "\r\n";
   for (int i = 1; i <= gitter.AntalVandret(); ++i) {
-    const Felter* kolonne = gitter.FeltR().Kolonne(i);
     for (int j = 1; j <= gitter.AntalLodret(); ++j)
-      if (kolonne[j].lagerID == 1) {
+      if (gitter.Lever(i, j)) {
         tekst += std::to_string(i);
         tekst += ',';
         tekst += std::to_string(j);

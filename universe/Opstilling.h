@@ -56,6 +56,6 @@ TLaesning IndlaesOpstilling(TGitter& gitter, std::string_view tekst);
 // left alone.
 void PlacerCeller(TGitter& gitter, std::span<const TCelle> celler);
 
-// The setup text of a grid: its size and every interior cell whose next
-// state is alive, column by column and within a column row by row.
+// The setup text of a grid: its size and every living cell, column by
+// column and within a column row by row.
 std::string SkrivOpstilling(const TGitter& gitter);

@@ -243,7 +243,7 @@ TRleLaesning IndlaesRle(TGitter& gitter, std::string_view tekst) {
 
 std::string SkrivRle(const TGitter& gitter) {
   const int bredde = gitter.AntalVandret(), hoejde = gitter.AntalLodret();
-  const auto lever = [&gitter](int i, int j) { return gitter.FeltR()(i, j).lagerID == 1; };
+  const auto lever = [&gitter](int i, int j) { return gitter.Lever(i, j); };
 
   std::string tekst = "#C Gemt med Celvaria\r\nx = " + std::to_string(bredde) + ", y = " + std::to_string(hoejde) +
                       ", rule = " + RegelTekst({gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()}) + "\r\n";

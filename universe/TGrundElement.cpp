@@ -56,7 +56,8 @@ void TGrundElement::Paint() {
   c.Pen().Color = udenOmrids ? FFeltfarve : FStregfarve;
   c.Pen().Width = 1;
   c.Pen().Style = psSolid;
-  FGitter.MaalFelter(FFeltDim);
+  FMaaltDim = FFeltDim;
+  FMaaltAntal = {FGitter.AntalVandret(), FGitter.AntalLodret()};
   FOmridsStaar = false;
   for (int i = 1; i <= FGitter.AntalVandret(); ++i)
     for (int j = 1; j <= FGitter.AntalLodret(); ++j) paintFelt(i, j);
@@ -64,15 +65,27 @@ void TGrundElement::Paint() {
 }
 
 void TGrundElement::paintFelt(int i, int j) {
-  const Felter& felt = FGitter.FeltR()(i, j);
   TCanvas& c = Canvas();
-  if (felt.feltID != 0 && felt.feltID != 1) return;
-  c.Brush().Color = felt.feltID == 1 ? FAktivfarve : FFeltfarve;
-  if (felt.feltID == 1 && anvendEllipse) c.Ellipse(felt.R);
+  const bool lever = FGitter.Lever(i, j);
+  const TRect r = FeltRect(i, j);
+  c.Brush().Color = lever ? FAktivfarve : FFeltfarve;
+  if (lever && anvendEllipse) c.Ellipse(r);
   // A square cell's outline is the same living or dead: once the universe
   // is painted, a cell changes only inside, and the screen is told only that.
-  else if (FOmridsStaar && !anvendEllipse) c.RectangleSammeOmrids(felt.R);
-  else c.Rectangle(felt.R);
+  else if (FOmridsStaar && !anvendEllipse) c.RectangleSammeOmrids(r);
+  else c.Rectangle(r);
+}
+
+std::optional<FeltNr> TGrundElement::FeltVed(int x, int y) const {
+  // Only cells laid out by the last full paint can be hit.
+  if (FMaaltDim <= 0 || x < 0 || y < 0) return std::nullopt;
+  const FeltNr felt{x / FMaaltDim + 1, y / FMaaltDim + 1};
+  if (felt.i > FMaaltAntal.i || felt.j > FMaaltAntal.j || !FGitter.ErInde(felt.i, felt.j)) return std::nullopt;
+  return felt;
+}
+
+void TGrundElement::tegnVendte() {
+  FGitter.ForHvertVendt([this](int i, int j) { paintFelt(i, j); });
 }
 
 void TGrundElement::saetFelt(int i, int j, bool levende) {
@@ -81,12 +94,26 @@ void TGrundElement::saetFelt(int i, int j, bool levende) {
   paintFelt(i, j);
 }
 
-bool TGrundElement::Fortryd() {
-  return FGitter.Fortryd([this](int i, int j) { paintFelt(i, j); });
-}
+bool TGrundElement::Fortryd() { return fortrydEllerGentag(&TGitter::Fortryd); }
 
-bool TGrundElement::Gentag() {
-  return FGitter.Gentag([this](int i, int j) { paintFelt(i, j); });
+bool TGrundElement::Gentag() { return fortrydEllerGentag(&TGitter::Gentag); }
+
+bool TGrundElement::fortrydEllerGentag(bool (TGitter::*hvad)(const TGitter::TMaal&)) {
+  // A zoom taken back or done again comes with its cell size.
+  const int foer = FFeltDim;
+  const bool gjort = (FGitter.*hvad)([this](int vis) {
+    FFeltDim = vis;
+    return nytAntal();
+  });
+  if (FFeltDim != foer) {
+    const QRect omraade = nytOmraade();
+    SetBounds(omraade.x(), omraade.y(), omraade.width(), omraade.height());
+    Canvas().SetAendringsFlise(FFeltDim);
+    Repaint();
+  } else {
+    tegnVendte();
+  }
+  return gjort;
 }
 
 bool TGrundElement::generationGo() {
@@ -96,17 +123,10 @@ bool TGrundElement::generationGo() {
 }
 
 void TGrundElement::opdaterFelter() {
-  // The commit runs column by column; the changed cells are drawn row by
-  // row, so that neighbouring cells share the lines of the image they
-  // write. Cells do not overlap: the order changes no pixel.
-  FAendrede.clear();
-  FGitter.opdaterFelter([this](int i, int j) { FAendrede.push_back(FeltNr{i, j}); });
-  FRaekkeStart.assign(std::size_t(FGitter.AntalLodret()) + 2, 0);
-  for (const FeltNr& felt : FAendrede) ++FRaekkeStart[std::size_t(felt.j) + 1];
-  for (std::size_t j = 1; j < FRaekkeStart.size(); ++j) FRaekkeStart[j] += FRaekkeStart[j - 1];
-  FRaekkevis.resize(FAendrede.size());
-  for (const FeltNr& felt : FAendrede) FRaekkevis[FRaekkeStart[std::size_t(felt.j)]++] = felt;
-  for (const FeltNr& felt : FRaekkevis) paintFelt(felt.i, felt.j);
+  // The changed cells come row by row, so that neighbouring cells share
+  // the lines of the image they write.
+  FGitter.opdaterFelter();
+  tegnVendte();
 }
 
 void TGrundElement::ElementMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
@@ -117,7 +137,7 @@ void TGrundElement::ElementMouseDown(TObject*, TMouseButton Button, TShiftState,
 }
 
 void TGrundElement::ElementMouseMove(TObject*, TShiftState, int X, int Y) {
-  const std::optional<FeltNr> felt = FGitter.FeltVed(X, Y);
+  const std::optional<FeltNr> felt = FeltVed(X, Y);
   if (!felt) return;
   if (OnFeltInfo) OnFeltInfo(felt->i, felt->j);
   if (musNede) redigerFelt(*felt, musKnap);
@@ -126,7 +146,7 @@ void TGrundElement::ElementMouseMove(TObject*, TShiftState, int X, int Y) {
 void TGrundElement::ElementMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
   musNede = false;
   // A click without movement edits its cell here.
-  if (const std::optional<FeltNr> felt = FGitter.FeltVed(X, Y)) redigerFelt(*felt, Button);
+  if (const std::optional<FeltNr> felt = FeltVed(X, Y)) redigerFelt(*felt, Button);
   FGitter.AfslutRedigering();
 }
 
@@ -202,7 +222,8 @@ void TGrundElement::hentStruktur() {
 }
 
 void TGrundElement::flytStruktur(int retning) {
-  FGitter.flytStruktur(retning, [this](int i, int j) { paintFelt(i, j); });
+  FGitter.flytStruktur(retning);
+  tegnVendte();
 }
 
 // Lays out the cells' rectangles, which a commit draws into.

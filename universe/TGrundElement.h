@@ -12,6 +12,7 @@
 #include "universe/TGitter.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The cell the pointer moved over.
@@ -92,6 +93,11 @@ class TGrundElement : public TCustomControl {
   TRleRegel IndsaetMoenster(std::string_view tekst, const QString& sted);
 
   const TGitter& Gitter() const { return FGitter; }
+  // Cell (i, j)'s area in the control's pixels: the cells tile the control
+  // from its top-left corner, Right and Bottom exclusive.
+  TRect FeltRect(int i, int j) const { return TRect{(i - 1) * FFeltDim, (j - 1) * FFeltDim, i * FFeltDim, j * FFeltDim}; }
+  // The cell under a point of the control, if any.
+  std::optional<FeltNr> FeltVed(int x, int y) const;
   int FeltDim() const { return FFeltDim; }
   bool AnvendEllipse() const { return anvendEllipse; }
   bool UdenOmrids() const { return udenOmrids; }
@@ -111,6 +117,9 @@ class TGrundElement : public TCustomControl {
   // Empties the grid and paints it, so its cells are laid out.
   void tomtUnivers();
   void paintFelt(int i, int j);
+  // Draws the cells the grid's last operation flipped.
+  void tegnVendte();
+  bool fortrydEllerGentag(bool (TGitter::*hvad)(const TGitter::TMaal&));
   void opdaterFelter();
   // Where initFelter puts the control, and the columns and rows it gets:
   // the window decides them.
@@ -143,7 +152,8 @@ class TGrundElement : public TCustomControl {
   TColor FFeltfarve = clBlack;
   TColor FStregfarve = clGray;
   TColor FAktivfarve = clMoneyGreen;
-  // The cells of the last commit, as committed and row by row.
-  std::vector<FeltNr> FAendrede, FRaekkevis;
-  std::vector<std::size_t> FRaekkeStart;
+  // The cell size and the columns and rows of the last full paint, 0
+  // before it: only cells laid out there can be hit.
+  int FMaaltDim = 0;
+  FeltNr FMaaltAntal;
 };

@@ -72,7 +72,7 @@ class MoenstreTest : public ProgramTest {
     TGitter g;
     g.initFelter(gitter().AntalVandret(), gitter().AntalLodret());
     PlacerCeller(g, Struktur(nr)->celler);
-    g.opdaterFelter([](int, int) {});
+    g.opdaterFelter();
     return Moenster(g);
   }
 

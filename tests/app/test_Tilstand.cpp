@@ -99,7 +99,7 @@ TEST_F(TilstandTest, UndoStopsARunAndWithNothingToUndoARunGoesOn) {
     TGitter g;
     g.initFelter(45, 31);
     PlacerCeller(g, Struktur(2)->celler);
-    g.opdaterFelter([](int, int) {});
+    g.opdaterFelter();
     return Moenster(g);
   }());
 

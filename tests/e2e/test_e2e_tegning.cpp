@@ -63,7 +63,7 @@ void Tegning::FemtiGenerationerSomEnHelTegning() {
   for (int i = 1; i <= 45; ++i)
     for (int j = 1; j <= 31; ++j)
       if (tilfaeldig() % 10 < 3) {
-        gitter.FeltR()(i, j).feltID = gitter.FeltR()(i, j).lagerID = 1;
+        gitter.SaetFelt(i, j, true);
         fil += QByteArray::number(i) + ',' + QByteArray::number(j) + "\r\n";
       }
   const QString kilde = Hjem() + QStringLiteral("/fyld.clv");
@@ -74,7 +74,7 @@ void Tegning::FemtiGenerationerSomEnHelTegning() {
   }
   for (int n = 0; n < 50; ++n) {
     gitter.beregnNaesteGeneration();
-    gitter.opdaterFelter([](int, int) {});
+    gitter.opdaterFelter();
   }
   std::set<std::pair<int, int>> efter50;
   for (int i = 1; i <= 45; ++i)

@@ -35,6 +35,6 @@ void TjekDaarligTekst(const DaarligTekst<Udfald>& t, Indlaes indlaes) {
   EXPECT_EQ(l.linje, t.linje);
   EXPECT_EQ(l.tekst, t.fejltekst);
   EXPECT_TRUE(l.celler.empty());
-  for (int i = 0; i <= 46; ++i)
-    for (int j = 0; j <= 32; ++j) ASSERT_EQ(gitter.FeltR()(i, j).lagerID, 0) << i << "," << j;
+  for (int i = 1; i <= 45; ++i)
+    for (int j = 1; j <= 31; ++j) ASSERT_FALSE(gitter.NaesteLever(i, j)) << i << "," << j;
 }

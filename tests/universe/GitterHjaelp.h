@@ -41,7 +41,7 @@ inline QString Billede(const std::vector<TCelle>& celler, int bredde, int hoejde
   TGitter gitter;
   gitter.initFelter(bredde, hoejde);
   PlacerCeller(gitter, celler);
-  gitter.opdaterFelter([](int, int) {});
+  gitter.opdaterFelter();
   return Moenster(gitter);
 }
 

@@ -144,8 +144,8 @@ TEST(Formater, ReadingSetsOnlyTheNextStateAndLeavesTheCommitToTheCaller) {
     gitter.initFelter(10, 10);
     const std::string tekst = indlaes == IndlaesTekstmoenster ? "..\n.O\n" : "#Life 1.06\n-1 -1\n0 0\n";
     ASSERT_EQ(indlaes(gitter, tekst).udfald, muLaest);
-    EXPECT_EQ(gitter.FeltR()(2, 2).lagerID, 1);
-    EXPECT_EQ(gitter.FeltR()(2, 2).feltID, 0);
+    EXPECT_TRUE(gitter.NaesteLever(2, 2));
+    EXPECT_FALSE(gitter.Lever(2, 2));
     EXPECT_EQ(gitter.GenerationsNo(), -1);
   }
 }

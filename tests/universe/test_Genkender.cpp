@@ -119,7 +119,7 @@ std::vector<TMoensterTilstand> Koer(TGitter& g, int generationer, bool kollision
   for (int n = 0; n < generationer; ++n) {
     const bool aendret = g.beregnNaesteGeneration() > 0;
     if (aendret) {
-      g.opdaterFelter([](int, int) {});
+      g.opdaterFelter();
       reference.Skridt(g);
     } else {
       reference.Stille(g);
@@ -141,7 +141,7 @@ void Indsaet(TGitter& g, int strukturNo) {
   TGitter::TAendring aendring(g);
   g.initFelter(45, 31);
   PlacerCeller(g, Struktur(strukturNo)->celler);
-  g.opdaterFelter([](int, int) {});
+  g.opdaterFelter();
 }
 
 struct Levnedsloeb {
@@ -280,14 +280,14 @@ TEST(Genkender, UndoAndRedoStartOver) {
   Indsaet(g, 2);
   Koer(g, 4);
   ASSERT_EQ(g.MoensterTilstand(), (TMoensterTilstand{maGentages, 0, 2}));
-  ASSERT_TRUE(g.Fortryd([](int, int) {}));
+  ASSERT_TRUE(g.Fortryd());
   EXPECT_EQ(g.MoensterTilstand(), TMoensterTilstand{});
   Koer(g, 3);
   EXPECT_EQ(g.MoensterTilstand(), (TMoensterTilstand{maGentages, 3, 2})) << "counted from the generation undone to";
-  while (g.Fortryd([](int, int) {})) {
+  while (g.Fortryd()) {
   }
   EXPECT_EQ(g.MoensterTilstand(), TMoensterTilstand{maTomt}) << "back before the insert";
-  ASSERT_TRUE(g.Gentag([](int, int) {}));
+  ASSERT_TRUE(g.Gentag());
   EXPECT_EQ(g.MoensterTilstand(), TMoensterTilstand{});
 }
 

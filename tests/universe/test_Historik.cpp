@@ -18,14 +18,14 @@ namespace {
 
 int Skridt(TGitter& g) {
   const int n = g.beregnNaesteGeneration();
-  if (n > 0) g.opdaterFelter([](int, int) {});
+  if (n > 0) g.opdaterFelter();
   return n;
 }
 
 int Taelt(const TGitter& g) { return int(Moenster(g).count(QLatin1Char('O'))); }
 
-bool Fortryd(TGitter& g) { return g.Fortryd([](int, int) {}); }
-bool Gentag(TGitter& g) { return g.Gentag([](int, int) {}); }
+bool Fortryd(TGitter& g) { return g.Fortryd(); }
+bool Gentag(TGitter& g) { return g.Gentag(); }
 
 // The cells and the counter, as the user sees them.
 struct Billede {
@@ -48,7 +48,7 @@ void Hent(TGitter& g, const std::string& tekst, Indlaes indlaes) {
   TGitter::TAendring aendring(g);
   g.initFelter(g.AntalVandret(), g.AntalLodret());
   if (indlaes(g, tekst).celler.empty()) return;
-  g.opdaterFelter([](int, int) {});
+  g.opdaterFelter();
 }
 
 struct Aendring {
@@ -78,7 +78,7 @@ const Aendring Aendringer[] = {
        TGitter::TAendring aendring(g);
        g.initFelter(45, 31);
        PlacerCeller(g, Struktur(7)->celler);
-       g.opdaterFelter([](int, int) {});
+       g.opdaterFelter();
      }},
     {"Restore",
      [](TGitter& g) {
@@ -90,9 +90,9 @@ const Aendring Aendringer[] = {
     {"ShiftsUpOverTheEdgeAsOneChange",
      [](TGitter& g) {
        TGitter::TAendring aendring(g);
-       for (int n = 0; n < 4; ++n) g.flytStruktur(frOp, [](int, int) {});
+       for (int n = 0; n < 4; ++n) g.flytStruktur(frOp);
      }},
-    {"ShiftRight", [](TGitter& g) { g.flytStruktur(frHojre, [](int, int) {}); }},
+    {"ShiftRight", [](TGitter& g) { g.flytStruktur(frHojre); }},
     {"SetupFile", [](TGitter& g) { Hent(g, "45\r\n31\r\n3,3\r\n3,4\r\n3,5\r\n", IndlaesOpstilling); }},
     {"Rle", [](TGitter& g) { Hent(g, "x = 3, y = 3\r\nbo$2bo$3o!\r\n", IndlaesRle); }},
     {"DamagedFileLeavesItEmpty", [](TGitter& g) { Hent(g, "45\r\n31\r\nx\r\n", IndlaesOpstilling); }},
@@ -107,7 +107,7 @@ class HistorikAendring : public testing::TestWithParam<Aendring> {
     TGitter::TAendring aendring(g);
     g.initFelter(45, 31);
     PlacerCeller(g, Struktur(12)->celler);
-    g.opdaterFelter([](int, int) {});
+    g.opdaterFelter();
   }
   TGitter g;
 };
@@ -123,7 +123,8 @@ TEST_P(HistorikAendring, UndoGivesBackTheCellsAndCounterBeforeAndRedoThoseAfter)
   EXPECT_EQ(g.Levende(), Taelt(g));
 
   std::set<std::pair<int, int>> tegnet;
-  ASSERT_TRUE(g.Fortryd([&](int i, int j) { EXPECT_TRUE(tegnet.insert({i, j}).second) << i << "," << j; }));
+  ASSERT_TRUE(Fortryd(g));
+  g.ForHvertVendt([&](int i, int j) { EXPECT_TRUE(tegnet.insert({i, j}).second) << i << "," << j; });
   // A smaller grid gets back the cells that fit.
   EXPECT_EQ(Af(g), Beskaaret(foer, g.AntalVandret(), g.AntalLodret()));
   EXPECT_EQ(g.Levende(), Taelt(g));
@@ -157,10 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Historik, HistorikAendring, testing::ValuesIn(Aendringe
 TEST(Historik, NothingToUndoOrRedoDoesNothing) {
   TGitter g;
   g.initFelter(10, 8);
-  int tegnet = 0;
-  EXPECT_FALSE(g.Fortryd([&](int, int) { ++tegnet; }));
-  EXPECT_FALSE(g.Gentag([&](int, int) { ++tegnet; }));
-  EXPECT_EQ(tegnet, 0);
+  EXPECT_FALSE(Fortryd(g));
+  EXPECT_FALSE(Gentag(g));
+  EXPECT_TRUE(g.Vendte().empty());
   EXPECT_EQ(g.GenerationsNo(), -1);
 
   // Nor in the middle of a change.
@@ -199,7 +199,7 @@ TEST(Historik, ANewChangeEndsRedo) {
   const Billede nu = Af(g);
   EXPECT_EQ(g.Historik().AntalGentag(), 1u);
 
-  g.flytStruktur(frNed, [](int, int) {});
+  g.flytStruktur(frNed);
   EXPECT_EQ(g.Historik().AntalGentag(), 0u);
   EXPECT_FALSE(Gentag(g));
   ASSERT_TRUE(Fortryd(g));
@@ -293,13 +293,14 @@ void Fyld(TGitter& g, std::mt19937& tal) {
   g.initFelter(g.AntalVandret(), g.AntalLodret());
   for (int i = 1; i <= g.AntalVandret(); ++i)
     for (int j = 1; j <= g.AntalLodret(); ++j)
-      if (tal() % 10 < 3) g.FeltR()(i, j).lagerID = 1;
-  g.opdaterFelter([](int, int) {});
+      if (tal() % 10 < 3) g.SaetNaeste(i, j, true);
+  g.opdaterFelter();
 }
 
 constexpr std::size_t Graense = 16u << 20;
-// No change of 240 x 131 cells takes more than one bit per cell.
-constexpr std::size_t PrAendring = 240 * 131 / 8 + 4 + sizeof(TIndgang);
+// No change of 240 x 131 cells takes more than one bit per cell, a row
+// rounded up to whole 64-bit words.
+constexpr std::size_t PrAendring = 4 * 131 * 8 + sizeof(TIndgang) + sizeof(TOrdDel);
 
 TEST(Historik, AChangeTakesAtMostOneBitPerCellWhateverItFlips) {
   TGitter g;
@@ -326,8 +327,8 @@ TEST(Historik, AChangeTakesAtMostOneBitPerCellWhateverItFlips) {
   // A few cells take a few bytes: a list of them.
   SaetMoenster(g, ".O\n..O\nOOO", 100, 60);
   ASSERT_GT(g.beregnNaesteGeneration(), 0);
-  g.opdaterFelter([](int, int) {});
-  EXPECT_LE(senesteBytes(), sizeof(TIndgang) + 4 * 4 + 16);
+  g.opdaterFelter();
+  EXPECT_LE(senesteBytes(), sizeof(TIndgang) + sizeof(TOrdDel) + 4 * 12);
 }
 
 TEST(Historik, A240By131UniverseKeepsItsHistoryUnder16MegabytesOnALongRun) {
@@ -340,12 +341,12 @@ TEST(Historik, A240By131UniverseKeepsItsHistoryUnder16MegabytesOnALongRun) {
     else Skridt(g);
   }
   EXPECT_EQ(g.Historik().AntalFortryd(), THistorik::MaksAntal);
-  EXPECT_LT(g.Historik().Bytes(), THistorik::MaksAntal * PrAendring);
+  EXPECT_LE(g.Historik().Bytes(), sizeof(THistorik) + THistorik::MaksAntal * PrAendring);
   EXPECT_LT(g.Historik().Bytes(), Graense);
 
   // Half of it undone: the redo side counts too.
   for (int n = 0; n < 500; ++n) ASSERT_TRUE(Fortryd(g));
-  EXPECT_LT(g.Historik().Bytes(), THistorik::MaksAntal * PrAendring);
+  EXPECT_LE(g.Historik().Bytes(), sizeof(THistorik) + THistorik::MaksAntal * PrAendring);
 }
 
 TEST(Historik, EveryCellOfTheUndoneStepsIsDrawnOnceAndTheCounterFollows) {
@@ -355,7 +356,7 @@ TEST(Historik, EveryCellOfTheUndoneStepsIsDrawnOnceAndTheCounterFollows) {
     TGitter::TAendring aendring(g);
     g.initFelter(45, 31);
     PlacerCeller(g, Struktur(13)->celler);
-    g.opdaterFelter([](int, int) {});
+    g.opdaterFelter();
   }
   std::vector<Billede> billeder{Af(g)};
   for (int n = 0; n < 40; ++n) {
@@ -364,7 +365,8 @@ TEST(Historik, EveryCellOfTheUndoneStepsIsDrawnOnceAndTheCounterFollows) {
   }
   for (int n = 40; n > 0; --n) {
     std::set<std::pair<int, int>> tegnet;
-    ASSERT_TRUE(g.Fortryd([&](int i, int j) { ASSERT_TRUE(tegnet.insert({i, j}).second); }));
+    ASSERT_TRUE(Fortryd(g));
+    g.ForHvertVendt([&](int i, int j) { ASSERT_TRUE(tegnet.insert({i, j}).second); });
     ASSERT_EQ(Af(g), billeder[std::size_t(n - 1)]);
     ASSERT_EQ(g.Levende(), Taelt(g));
     // Exactly the cells that differ between the two generations are drawn.

@@ -70,10 +70,10 @@ class StrukturTest : public testing::Test {
   std::set<std::pair<int, int>> Levende() const {
     std::set<std::pair<int, int>> levende;
     const TGitter& g = univers->Gitter();
-    for (int i = 0; i < g.FeltR().Kolonner(); ++i)
-      for (int j = 0; j < g.FeltR().Raekker(); ++j) {
-        EXPECT_EQ(g.FeltR()(i, j).lagerID, g.FeltR()(i, j).feltID) << i << "," << j;
-        if (g.FeltR()(i, j).feltID) levende.insert({i, j});
+    for (int i = 1; i <= g.AntalVandret(); ++i)
+      for (int j = 1; j <= g.AntalLodret(); ++j) {
+        EXPECT_EQ(g.NaesteLever(i, j), g.Lever(i, j)) << i << "," << j;
+        if (g.Lever(i, j)) levende.insert({i, j});
       }
     return levende;
   }
@@ -168,12 +168,12 @@ TEST_P(Levetider, UnderTheDefaultLaws) {
   TGitter gitter;
   gitter.initFelter(minimum ? s.minVandret : 45, minimum ? s.minLodret : 31);
   PlacerCeller(gitter, s.celler);
-  gitter.opdaterFelter([](int, int) {});
+  gitter.opdaterFelter();
   const QString start = Moenster(gitter);
 
   const auto skridt = [&gitter] {
     const bool aendret = gitter.beregnNaesteGeneration() > 0;
-    if (aendret) gitter.opdaterFelter([](int, int) {});
+    if (aendret) gitter.opdaterFelter();
     return aendret;
   };
   const auto tom = [&gitter] { return !Moenster(gitter).contains(QLatin1Char('O')); };

@@ -20,7 +20,7 @@ TEST(SkrivOpstilling, Entry1From45By31IsTenLinesEachEndedByCrLf) {
   gitter.initFelter(45, 31);
   EXPECT_EQ(SkrivOpstilling(gitter), "45\r\n31\r\n") << "an empty universe: the size lines alone";
   PlacerCeller(gitter, Struktur(1)->celler);
-  gitter.opdaterFelter([](int, int) {});
+  gitter.opdaterFelter();
   EXPECT_EQ(SkrivOpstilling(gitter), "45\r\n31\r\n5,5\r\n5,6\r\n5,7\r\n6,3\r\n6,9\r\n7,5\r\n7,6\r\n7,7\r\n");
 }
 
@@ -30,8 +30,8 @@ TEST(SkrivOpstilling, ReadsBackAsTheSamePatternColumnByColumn) {
   std::mt19937 tal(7);
   for (int i = 1; i <= 45; ++i)
     for (int j = 1; j <= 31; ++j)
-      if (tal() % 3 == 0) gitter.FeltR()(i, j).lagerID = 1;
-  gitter.opdaterFelter([](int, int) {});
+      if (tal() % 3 == 0) gitter.SaetNaeste(i, j, true);
+  gitter.opdaterFelter();
   const std::string tekst = SkrivOpstilling(gitter);
 
   const TLaesning l = LaesOpstilling(tekst, 45, 31);
@@ -42,7 +42,7 @@ TEST(SkrivOpstilling, ReadsBackAsTheSamePatternColumnByColumn) {
   TGitter igen;
   igen.initFelter(45, 31);
   PlacerCeller(igen, l.celler);
-  igen.opdaterFelter([](int, int) {});
+  igen.opdaterFelter();
   EXPECT_EQ(Moenster(igen), Moenster(gitter));
 }
 
@@ -130,8 +130,8 @@ TEST(Opstilling, ReadingSetsOnlyTheNextStateAndLeavesTheCommitToTheCaller) {
   TGitter gitter;
   gitter.initFelter(10, 10);
   ASSERT_EQ(IndlaesOpstilling(gitter, "3\r\n3\r\n2,3\r\n").udfald, luLaest);
-  EXPECT_EQ(gitter.FeltR()(2, 3).lagerID, 1);
-  EXPECT_EQ(gitter.FeltR()(2, 3).feltID, 0);
+  EXPECT_TRUE(gitter.NaesteLever(2, 3));
+  EXPECT_FALSE(gitter.Lever(2, 3));
   EXPECT_EQ(gitter.GenerationsNo(), -1);
 }
 

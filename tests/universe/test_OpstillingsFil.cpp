@@ -64,7 +64,7 @@ TEST_F(OpstillingsFilTest, AFileFromASmallerUniverseLiesTopLeftInTheSameCells) {
   TGitter forventet;
   forventet.initFelter(45, 31);
   PlacerCeller(forventet, Struktur(1)->celler);
-  forventet.opdaterFelter([](int, int) {});
+  forventet.opdaterFelter();
   EXPECT_EQ(::Moenster(univers->Gitter()), ::Moenster(forventet));
 }
 

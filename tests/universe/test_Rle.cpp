@@ -72,7 +72,7 @@ TEST_P(KatalogSomRle, WritesWithinSeventyCharactersAndReadsBackAsTheSameCells) {
   TGitter gitter;
   gitter.initFelter(45, 31);
   PlacerCeller(gitter, Struktur(GetParam())->celler);
-  gitter.opdaterFelter([](int, int) {});
+  gitter.opdaterFelter();
   const std::string tekst = SkrivRle(gitter);
 
   ASSERT_TRUE(tekst.starts_with("#C Gemt med Celvaria\r\nx = 45, y = 31, rule = B3/S23\r\n")) << tekst;
@@ -114,9 +114,9 @@ TEST(SkrivRle, BreaksLongRowsBetweenItemsAndALargeRandomUniverseReadsBack) {
   for (int i = 1; i <= 240; ++i)
     for (int j = 1; j <= 131; ++j) {
       // Runs of every length, so items of one to four characters meet the line ends.
-      if (tal() % (1 + j % 7) == 0) gitter.FeltR()(i, j).lagerID = 1;
+      if (tal() % (1 + j % 7) == 0) gitter.SaetNaeste(i, j, true);
     }
-  gitter.opdaterFelter([](int, int) {});
+  gitter.opdaterFelter();
   const std::string tekst = SkrivRle(gitter);
 
   std::size_t laengst = 0;
@@ -311,8 +311,8 @@ TEST(LaesRle, ReadingSetsOnlyTheNextStateAndLeavesTheCommitAndTheLawsToTheCaller
   TGitter gitter;
   gitter.initFelter(10, 10);
   ASSERT_EQ(IndlaesRle(gitter, "x = 2, y = 3, rule = B36/S23\r\n$bo!").udfald, ruLaest);
-  EXPECT_EQ(gitter.FeltR()(2, 2).lagerID, 1);
-  EXPECT_EQ(gitter.FeltR()(2, 2).feltID, 0);
+  EXPECT_TRUE(gitter.NaesteLever(2, 2));
+  EXPECT_FALSE(gitter.Lever(2, 2));
   EXPECT_EQ(gitter.GenerationsNo(), -1);
   EXPECT_EQ(gitter.opstaarAntal(), 3);
 }

@@ -18,34 +18,34 @@ class GitterTest : public testing::Test {
   // Steps and commits; returns what generationGo would.
   bool Skridt() {
     if (gitter.beregnNaesteGeneration() == 0) return false;
-    gitter.opdaterFelter([](int, int) {});
+    gitter.opdaterFelter();
     return true;
   }
 
   TGitter gitter;
 };
 
-TEST_F(GitterTest, InitFelterEmptiesEveryCellBorderIncludedAndSetsTheCounterToMinusOne) {
+TEST_F(GitterTest, InitFelterEmptiesEveryCellAndItsNextStateAndSetsTheCounterToMinusOne) {
   SaetMoenster(gitter, "OOOOO\nOOOOO\nOOOOO\nOOOOO\nOOOOO");
-  gitter.FeltR()(0, 0).lagerID = 1;
+  gitter.SaetNaeste(2, 2, false);
   gitter.SetGenerationsNo(7);
   gitter.initFelter(6, 4);
-  EXPECT_EQ(gitter.FeltR().Kolonner(), 8);
-  EXPECT_EQ(gitter.FeltR().Raekker(), 6);
-  for (int i = 0; i < 8; ++i)
-    for (int j = 0; j < 6; ++j) {
-      EXPECT_EQ(gitter.FeltR()(i, j).feltID, 0);
-      EXPECT_EQ(gitter.FeltR()(i, j).lagerID, 0);
+  EXPECT_EQ(gitter.AntalVandret(), 6);
+  EXPECT_EQ(gitter.AntalLodret(), 4);
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      EXPECT_FALSE(gitter.Lever(i, j));
+      EXPECT_FALSE(gitter.NaesteLever(i, j));
     }
+  EXPECT_EQ(gitter.Levende(), 0);
   EXPECT_EQ(gitter.GenerationsNo(), -1);
 }
 
 TEST_F(GitterTest, AnEmptyUniverseDoesNotChangeAndKeepsItsCounter) {
-  int tegnet = 0;
   EXPECT_EQ(gitter.beregnNaesteGeneration(), 0);
   EXPECT_EQ(gitter.GenerationsNo(), -1);
-  gitter.opdaterFelter([&tegnet](int, int) { ++tegnet; });
-  EXPECT_EQ(tegnet, 0) << "a commit without pending changes draws nothing";
+  gitter.opdaterFelter();
+  EXPECT_TRUE(gitter.Vendte().empty()) << "a commit without pending changes draws nothing";
   EXPECT_EQ(gitter.GenerationsNo(), 0) << "but still counts";
 }
 
@@ -94,7 +94,6 @@ OO...
   // The two cells die off; the edge gives them no neighbours.
   ASSERT_TRUE(Skridt());
   EXPECT_EQ(Moenster(gitter), Moenster(".....\n.....\n.....\n.....\n.....\n"));
-  for (int i = 0; i <= 6; ++i) EXPECT_EQ(gitter.FeltR()(i, 0).lagerID, 0);
 }
 
 TEST_F(GitterTest, WithBothSurvivalCountsAtTwoACellWithThreeNeighboursDies) {
@@ -117,57 +116,73 @@ TEST_F(GitterTest, RuleValuesNoCountCanReachNeverMatch) {
   EXPECT_EQ(Moenster(gitter), Moenster(".....\n.....\n.....\n.....\n.....\n"));
 }
 
-TEST(GitterSkridt, AgreesWithTheCellByCellTestsOnRandomUniversesAndRules) {
-  std::mt19937 tilfaeldig(1970);
-  for (int runde = 0; runde < 60; ++runde) {
-    TGitter gitter;
-    const int v = 1 + int(tilfaeldig() % 23), l = 1 + int(tilfaeldig() % 17);
-    gitter.initFelter(v, l);
-    for (int i = 1; i <= v; ++i)
-      for (int j = 1; j <= l; ++j) {
-        Felter& f = gitter.FeltR()(i, j);
-        f.feltID = f.lagerID = tilfaeldig() % 3 == 0;
+// The rule cell by cell, as plainly as it can be said: the eight
+// neighbours inside the grid (or round it, on a torus) that live.
+int Naboer(const TGitter& g, int i, int j) {
+  int antal = 0;
+  for (int di = -1; di <= 1; ++di)
+    for (int dj = -1; dj <= 1; ++dj) {
+      if (di == 0 && dj == 0) continue;
+      int ni = i + di, nj = j + dj;
+      if (g.Torus()) {
+        ni = (ni - 1 + g.AntalVandret()) % g.AntalVandret() + 1;
+        nj = (nj - 1 + g.AntalLodret()) % g.AntalLodret() + 1;
       }
-    gitter.setNaturlove(int(tilfaeldig() % 9), int(tilfaeldig() % 9), int(tilfaeldig() % 9));
+      antal += g.Lever(ni, nj);
+    }
+  return antal;
+}
+
+TEST(GitterSkridt, AgreesWithTheCellByCellRuleOnRandomUniversesRulesAndEdges) {
+  std::mt19937 tilfaeldig(1970);
+  for (int runde = 0; runde < 120; ++runde) {
+    TGitter gitter;
+    const int v = 1 + int(tilfaeldig() % 70), l = 1 + int(tilfaeldig() % 17);
+    gitter.initFelter(v, l);
+    gitter.SetTorus(runde % 2 == 1);
+    {
+      TGitter::TAendring aendring(gitter);
+      for (int i = 1; i <= v; ++i)
+        for (int j = 1; j <= l; ++j) gitter.SaetFelt(i, j, tilfaeldig() % 3 == 0);
+    }
+    const int opstaar = int(tilfaeldig() % 9), bevar1 = int(tilfaeldig() % 9), bevar2 = int(tilfaeldig() % 9);
+    gitter.setNaturlove(opstaar, bevar1, bevar2);
 
     std::vector<std::uint8_t> forventet;
     int forventedeAendringer = 0;
     for (int i = 1; i <= v; ++i)
       for (int j = 1; j <= l; ++j) {
         const bool lever = gitter.Lever(i, j);
-        const bool naeste = lever ? !gitter.skalDoe(i, j) : gitter.skalOpstaa(i, j);
+        const int n = Naboer(gitter, i, j);
+        const bool naeste = lever ? n == bevar1 || n == bevar2 : n == opstaar;
         forventet.push_back(naeste);
         forventedeAendringer += naeste != lever;
       }
 
-    ASSERT_EQ(gitter.beregnNaesteGeneration(), forventedeAendringer);
+    ASSERT_EQ(gitter.beregnNaesteGeneration(), forventedeAendringer) << "round " << runde;
     std::size_t n = 0;
     for (int i = 1; i <= v; ++i)
-      for (int j = 1; j <= l; ++j) {
-        ASSERT_EQ(gitter.FeltR()(i, j).lagerID, forventet[n++]) << "cell " << i << "," << j << " round " << runde;
-        ASSERT_EQ(gitter.FeltR()(i, j).feltID, gitter.Lever(i, j));
-      }
+      for (int j = 1; j <= l; ++j)
+        ASSERT_EQ(gitter.NaesteLever(i, j), bool(forventet[n++])) << "cell " << i << "," << j << " round " << runde;
   }
 }
 
-TEST(GitterGemR, KeepsItsContentsWhereOldAndNewSizesOverlap) {
+TEST(GitterGemt, KeepsItsContentsWhereOldAndNewSizesOverlap) {
   TGitter gitter;
   gitter.initFelter(4, 4);
-  gitter.GemR()(4, 4).feltID = 1;
-  gitter.GemR()(2, 3).feltID = 1;
-  gitter.GemR()(3, 1).feltID = gitter.GemR()(3, 1).lagerID = 1;
+  SaetMoenster(gitter, "..O.\n....\n.O..\n...O");
+  gitter.gemStruktur();
   gitter.initFelter(2, 6);
-  EXPECT_EQ(gitter.GemR().Kolonner(), 4);
-  EXPECT_EQ(gitter.GemR().Raekker(), 8);
-  EXPECT_EQ(gitter.GemR()(2, 3).feltID, 1);
-  EXPECT_EQ(gitter.GemR()(3, 1).feltID, 0) << "column 3 is the border ring now";
+  EXPECT_EQ(gitter.Gemt().Bredde(), 2);
+  EXPECT_EQ(gitter.Gemt().Hoejde(), 6);
+  EXPECT_TRUE(gitter.Gemt().Lever(1, 2));
+  EXPECT_EQ(gitter.Gemt().Levende(), 1) << "columns 3 and 4 are gone";
   gitter.initFelter(5, 5);
-  EXPECT_EQ(gitter.GemR()(4, 4).feltID, 0) << "cut off by the narrower grid for good";
-  EXPECT_EQ(gitter.GemR()(3, 1).feltID + gitter.GemR()(3, 1).lagerID, 0) << "also where the ring was";
-  EXPECT_EQ(gitter.GemR()(2, 3).feltID, 1);
+  EXPECT_EQ(gitter.Gemt().Levende(), 1) << "cut off by the narrower grid for good";
+  EXPECT_TRUE(gitter.Gemt().Lever(1, 2));
 }
 
-TEST(GitterGemR, StoreAndRestoreBringBackBothStatesAtTheSameColumnsAndRows) {
+TEST(GitterGemt, StoreAndRestoreBringBackTheCellsAtTheSameColumnsAndRows) {
   TGitter gitter;
   gitter.initFelter(6, 5);
   SaetMoenster(gitter, "OO\n.O", 3, 2);
@@ -183,10 +198,10 @@ TEST(GitterGemR, StoreAndRestoreBringBackBothStatesAtTheSameColumnsAndRows) {
 ......
 )"));
   for (int i = 1; i <= 6; ++i)
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(gitter.FeltR()(i, j).lagerID, gitter.FeltR()(i, j).feltID);
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(gitter.NaesteLever(i, j), gitter.Lever(i, j));
 }
 
-TEST(GitterGemR, RestoringWithoutAStoreGivesAnEmptyGrid) {
+TEST(GitterGemt, RestoringWithoutAStoreGivesAnEmptyGrid) {
   TGitter gitter;
   gitter.initFelter(4, 4);
   SaetMoenster(gitter, "OO\nOO");
@@ -196,53 +211,40 @@ TEST(GitterGemR, RestoringWithoutAStoreGivesAnEmptyGrid) {
 }
 
 // Shifting: a line of three along and across each direction and patterns at
-// the edges. Every cell moves exactly once; the painter is told of every
-// cell written (each living cell and its target), ending in its final state.
+// the edges. Every cell moves exactly once; the cells to draw are exactly
+// those whose state changed.
 struct Flytning {
   const char* navn;
   int retning;
   const char* foer;
   const char* efter;
+  bool torus = false;
 };
 
 void PrintTo(const Flytning& f, std::ostream* os) { *os << f.navn; }
 
 class GitterFlyt : public testing::TestWithParam<Flytning> {};
 
-TEST_P(GitterFlyt, MovesEveryLivingCellOneCellAndDrawsEveryCellItWrites) {
+TEST_P(GitterFlyt, MovesEveryLivingCellOneCellAndDrawsEveryCellThatChanged) {
   const Flytning& f = GetParam();
   TGitter gitter;
   gitter.initFelter(5, 5);
+  gitter.SetTorus(f.torus);
   SaetMoenster(gitter, f.foer);
+  const QString foer = Moenster(gitter);
   gitter.SetGenerationsNo(4);
-  std::map<std::pair<int, int>, bool> tegnet;
-  gitter.flytStruktur(f.retning, [&](int i, int j) { tegnet[{i, j}] = gitter.Lever(i, j); });
+  gitter.flytStruktur(f.retning);
   EXPECT_EQ(Moenster(gitter), Moenster(f.efter));
   EXPECT_EQ(gitter.GenerationsNo(), 4) << "the counter is not touched";
-  TGitter foer;
-  foer.initFelter(5, 5);
-  SaetMoenster(foer, f.foer);
-  const int di = f.retning == frVenstre ? -1 : f.retning == frHojre ? 1 : 0;
-  const int dj = f.retning == frOp ? -1 : f.retning == frNed ? 1 : 0;
-  std::set<std::pair<int, int>> skrevet;
-  for (int i = 1; i <= 5 && (di != 0 || dj != 0); ++i)
-    for (int j = 1; j <= 5; ++j)
-      if (foer.Lever(i, j)) {
-        skrevet.insert({i, j});
-        if (foer.ErInde(i + di, j + dj)) skrevet.insert({i + di, j + dj});
-      }
-  std::set<std::pair<int, int>> tegnedeFelter;
-  for (const auto& [felt, lever] : tegnet) {
-    tegnedeFelter.insert(felt);
-    EXPECT_EQ(lever, gitter.Lever(felt.first, felt.second)) << "last drawn state of " << felt.first << "," << felt.second;
-  }
-  EXPECT_EQ(tegnedeFelter, skrevet);
+  std::set<std::pair<int, int>> tegnet, aendret;
+  gitter.ForHvertVendt([&](int i, int j) { EXPECT_TRUE(tegnet.insert({i, j}).second) << "drawn twice"; });
+  const QString efter = Moenster(gitter);
+  for (int j = 1; j <= 5; ++j)
+    for (int i = 1; i <= 5; ++i)
+      if (foer[(j - 1) * 6 + i - 1] != efter[(j - 1) * 6 + i - 1]) aendret.insert({i, j});
+  EXPECT_EQ(tegnet, aendret);
   for (int i = 1; i <= 5; ++i)
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(gitter.FeltR()(i, j).lagerID, gitter.FeltR()(i, j).feltID);
-  for (int n = 0; n <= 6; ++n) {
-    EXPECT_EQ(gitter.FeltR()(n, 0).feltID + gitter.FeltR()(n, 6).feltID, 0) << "border ring";
-    EXPECT_EQ(gitter.FeltR()(0, n).feltID + gitter.FeltR()(6, n).feltID, 0) << "border ring";
-  }
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(gitter.NaesteLever(i, j), gitter.Lever(i, j));
 }
 
 const Flytning Flytninger[] = {
@@ -260,6 +262,11 @@ const Flytning Flytninger[] = {
     {"UdOverVenstre", frVenstre, "OO\nO.\nOO", "O....\n.....\nO....\n.....\n.....\n"},
     {"UdOverHojre", frHojre, "....O\n....O\n...OO", ".....\n.....\n....O\n.....\n.....\n"},
     {"UkendtRetning", 4, ".O\n.O", ".O...\n.O...\n.....\n.....\n.....\n"},
+    // On a torus they come in at the other side.
+    {"RundtOverToppen", frOp, ".O...\n.O...\nOOO..", ".O...\nOOO..\n.....\n.....\n.O...\n", true},
+    {"RundtOverBunden", frNed, ".....\n.....\n.....\nOOOOO\nO...O", "O...O\n.....\n.....\n.....\nOOOOO\n", true},
+    {"RundtOverVenstre", frVenstre, "OO\nO.\nOO", "O...O\n....O\nO...O\n.....\n.....\n", true},
+    {"RundtOverHojre", frHojre, "....O\n....O\n...OO", "O....\nO....\nO...O\n.....\n.....\n", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Retninger, GitterFlyt, testing::ValuesIn(Flytninger),
@@ -271,46 +278,17 @@ TEST(GitterFlytRundt, UpLeftDownRightBringAPatternBackAndTheEdgeStaysEmpty) {
   const char* glider = ".O.\n..O\nOOO";
   SaetMoenster(gitter, glider, 3, 2);
   const QString foer = Moenster(gitter);
-  for (int retning : {frOp, frVenstre, frNed, frHojre}) gitter.flytStruktur(retning, [](int, int) {});
+  for (int retning : {frOp, frVenstre, frNed, frHojre}) gitter.flytStruktur(retning);
   EXPECT_EQ(Moenster(gitter), foer);
 
   // A line pushed half out of the top: what remains has no neighbours
   // beyond the edge and dies.
   gitter.initFelter(7, 6);
   SaetMoenster(gitter, "O\nO\nO", 2, 1);
-  gitter.flytStruktur(frOp, [](int, int) {});
+  gitter.flytStruktur(frOp);
   EXPECT_EQ(gitter.beregnNaesteGeneration(), 2);
-  gitter.opdaterFelter([](int, int) {});
+  gitter.opdaterFelter();
   EXPECT_EQ(Moenster(gitter), Moenster(".......\n.......\n.......\n.......\n.......\n.......\n"));
-}
-
-// The cell under a point follows the rectangles of the last layout.
-TEST(GitterFeltVed, FindsTheCellWhoseStoredRectangleHoldsThePoint) {
-  TGitter gitter;
-  gitter.initFelter(45, 31);
-  EXPECT_FALSE(gitter.FeltVed(8, 8)) << "nothing is laid out before the first paint";
-  gitter.MaalFelter(16);
-  const struct {
-    int x, y;
-    std::optional<FeltNr> felt;
-  } tilfaelde[] = {
-      {0, 0, FeltNr{1, 1}},      {15, 15, FeltNr{1, 1}},   {16, 0, FeltNr{2, 1}},  {0, 16, FeltNr{1, 2}},
-      {719, 495, FeltNr{45, 31}}, {720, 10, std::nullopt}, {10, 496, std::nullopt}, {-1, 5, std::nullopt},
-      {5, -1, std::nullopt},
-  };
-  for (const auto& t : tilfaelde) {
-    const std::optional<FeltNr> felt = gitter.FeltVed(t.x, t.y);
-    EXPECT_EQ(felt.has_value(), t.felt.has_value()) << t.x << "," << t.y;
-    if (felt && t.felt) {
-      EXPECT_EQ(*felt, *t.felt) << t.x << "," << t.y;
-    }
-  }
-  // Cells a re-measure adds have no rectangle until the next layout.
-  gitter.initFelter(50, 31);
-  EXPECT_EQ(gitter.FeltVed(719, 5), (FeltNr{45, 1}));
-  EXPECT_FALSE(gitter.FeltVed(725, 5));
-  gitter.MaalFelter(16);
-  EXPECT_EQ(gitter.FeltVed(725, 5), (FeltNr{46, 1}));
 }
 
 }  // namespace
