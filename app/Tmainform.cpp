@@ -49,6 +49,7 @@ Tmainform::Tmainform(TMiljoe miljoe)
   Timer.OnTimer = [this](TObject*) { TimerTimer(); };
   LavKontroller();
   LavGenveje();
+  LavZoom();
   try {
     FormCreate();
   } catch (const std::exception& fejl) {
@@ -92,6 +93,8 @@ void Tmainform::FormShow() {
   if (!opstart) return;
   opstart = false;
   if (QFileInfo::exists(optFilnavn)) hentOptioner();
+  // A fault in the options file leaves the zoom as it was.
+  if (univers) hentZoom();
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
@@ -102,6 +105,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::FormClose() {
   if (Timer.Enabled()) Timer.SetEnabled(false);
+  if (univers) KoerHaandter([this] { gemZoom(); });
   delete univers;
   univers = nullptr;
   // A file that cannot be written is reported; the program ends all the same.

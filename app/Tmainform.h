@@ -13,9 +13,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
+class QSettings;
 class QPushButton;
 class QSlider;
 class TGrundElement;
@@ -30,6 +32,8 @@ struct TOptioner;
 struct TMiljoe {
   std::function<QString()> brugernavn = BrugerNavn;
   std::function<QString()> dokumentmappe = DokumentMappe;
+  // Celvaria's own settings file; empty for the usual place.
+  std::function<QString()> indstillinger;
 };
 
 class Tmainform : public TForm {
@@ -117,6 +121,15 @@ class Tmainform : public TForm {
   void indsaetGenvejActivated();
   void fortrydGenvejActivated();
   void gentagGenvejActivated();
+
+  // Zoom keys and the zoom kept between runs (TmainformZoom.cpp).
+  std::unique_ptr<QSettings> Indstillinger() const;
+  void LavZoom();
+  void zoomIndGenvejActivated();
+  void zoomUdGenvejActivated();
+  void zoomTilbageGenvejActivated();
+  void hentZoom();
+  void gemZoom();
 
   void autoKnapClick();
   void TimerTimer();

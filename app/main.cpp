@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(ikon);
   // Closing the main window ends the program, even with a dialog still open.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Celvaria's own settings file: ~/.config/Celvaria/Celvaria.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("Celvaria"));
   TProgram program;
   QObject::connect(&program.mainform, &Tmainform::Lukket, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   // Asked to end by the desktop or the terminal: as the close button does,

@@ -145,6 +145,9 @@ class TGitter {
 
   // The number of living cells.
   int Levende() const { return FAftryk.Levende(); }
+  // The living cells' count and bounding box (on a torus the smallest the
+  // wrap allows), and their fingerprint.
+  TAftrykVaerdi Boks() const { return FAftryk.Vaerdi(FCeller, FTorus); }
   // What the pattern is doing, as far as the steps since the last other
   // change show.
   const TMoensterTilstand& MoensterTilstand() const { return FGenkender.Tilstand(); }

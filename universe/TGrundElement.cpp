@@ -2,11 +2,16 @@
 
 #include "platform/EFejl.h"
 #include "platform/Filer.h"
+#include "platform/Haandter.h"
 #include "universe/Katalog.h"
 #include "universe/MoensterFil.h"
 #include "universe/OpstillingsFil.h"
 #include "universe/RleFil.h"
 #include "platform/TApplication.h"
+
+#include <QWheelEvent>
+
+#include <algorithm>
 
 TGrundElement::TGrundElement(QWidget* owner) : TCustomControl(owner) {
   SetCursor(crHandPoint);
@@ -175,6 +180,60 @@ bool TGrundElement::skiftDim(int dimNo) {
   FFeltDim = dim;
   initFelter();
   return true;
+}
+
+int TGrundElement::NaesteZoom(bool ind) const {
+  const auto her = std::find(ZoomTrin.begin(), ZoomTrin.end(), FFeltDim);
+  if (her == ZoomTrin.end()) {
+    // Between the steps: the nearest one in that direction.
+    const auto stoerre = std::find_if(ZoomTrin.rbegin(), ZoomTrin.rend(), [this](int d) { return d > FFeltDim; });
+    const auto mindre = std::find_if(ZoomTrin.begin(), ZoomTrin.end(), [this](int d) { return d < FFeltDim; });
+    return ind ? (stoerre != ZoomTrin.rend() ? *stoerre : FFeltDim) : (mindre != ZoomTrin.end() ? *mindre : FFeltDim);
+  }
+  if (ind) return her == ZoomTrin.begin() ? FFeltDim : *(her - 1);
+  return her + 1 == ZoomTrin.end() ? FFeltDim : *(her + 1);
+}
+
+void TGrundElement::Zoom(int dim, std::optional<QPoint> fast) {
+  if (dim < 1 || dim == FFeltDim) return;
+  const int foer = FFeltDim;
+  const FeltNr gammel{FGitter.AntalVandret(), FGitter.AntalLodret()};
+  FFeltDim = dim;
+  const FeltNr ny = nytAntal();
+  int dx = ny.i / 2 - gammel.i / 2, dy = ny.j / 2 - gammel.j / 2;
+  if (fast) {
+    dx = (fast->x() / dim) - (fast->x() / foer);
+    dy = (fast->y() / dim) - (fast->y() / foer);
+    // Kept inside where it fits: the pointer's place gives way.
+    const TAftrykVaerdi boks = FGitter.Levende() > 0 ? FGitter.Boks() : TAftrykVaerdi{};
+    if (boks.levende > 0 && FGitter.Skjulte().empty()) {
+      if (boks.Bredde() <= ny.i) dx = std::clamp(dx, 1 - boks.venstre, ny.i - boks.hojre);
+      if (boks.Hoejde() <= ny.j) dy = std::clamp(dy, 1 - boks.oppe, ny.j - boks.nede);
+    }
+  }
+  const QRect omraade = nytOmraade();
+  SetBounds(omraade.x(), omraade.y(), omraade.width(), omraade.height());
+  FGitter.Zoom(ny.i, ny.j, dx, dy, foer, dim);
+  Canvas().SetAendringsFlise(FFeltDim);
+  Repaint();
+}
+
+void TGrundElement::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    TCustomControl::wheelEvent(event);
+    return;
+  }
+  event->accept();
+  // A wheel turns in steps of 120; finer wheels and touch pads add up.
+  FHjulRest += event->angleDelta().y();
+  for (; FHjulRest >= 120 || FHjulRest <= -120; FHjulRest -= FHjulRest > 0 ? 120 : -120)
+    KoerHaandter([&] { Zoom(NaesteZoom(FHjulRest > 0), event->position().toPoint()); });
+}
+
+void TGrundElement::StartZoom(int dim) {
+  if (dim < 1 || dim == FFeltDim) return;
+  FFeltDim = dim;
+  initFelter();
 }
 
 void TGrundElement::setFeltDim(int dimNo) {

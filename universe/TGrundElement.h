@@ -11,6 +11,7 @@
 #include "universe/Rle.h"
 #include "universe/TGitter.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -47,6 +48,23 @@ class TGrundElement : public TCustomControl {
   // Cell size in pixels of a cell-size code: 0, 1, 2 give 16, 20, 24, any
   // other code 16.
   static int FeltStoerrelse(int dimNo);
+
+  // The cell sizes a zoom steps through, largest first.
+  static constexpr std::array<int, 7> ZoomTrin{24, 20, 16, 8, 4, 2, 1};
+  // The next size of ZoomTrin from the present one: smaller cells (ind
+  // false: more of them) or larger; the present size at either end.
+  int NaesteZoom(bool ind) const;
+  // A new cell size that keeps every cell: the grid is measured anew from
+  // the window, as initFelter does, and every cell moves so that the cell
+  // at `fast` (a point of the control) stays under it, or, without one, so
+  // that what was at the universe's centre stays there. Where the pattern
+  // still fits, it is kept inside. Cells the new grid has no room for are
+  // kept aside until a later zoom has room. One change for undo, which
+  // brings the old size back; the counter stays.
+  void Zoom(int dim, std::optional<QPoint> fast = std::nullopt);
+  // At start-up, before anything is drawn: the cell size a zoom left at the
+  // last run, on an empty grid, with nothing to undo.
+  void StartZoom(int dim);
 
   // The stored copy: keep the pattern, bring it back into a fresh grid
   // (counter 0), and move the pattern one cell (frOp .. frHojre).
@@ -110,6 +128,8 @@ class TGrundElement : public TCustomControl {
 
  protected:
   void Paint() override;
+  // Ctrl and the wheel zoom, keeping the cell under the pointer in place.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // A new cell size empties the grid; false when the size stays.
@@ -156,4 +176,5 @@ class TGrundElement : public TCustomControl {
   // before it: only cells laid out there can be hit.
   int FMaaltDim = 0;
   FeltNr FMaaltAntal;
+  int FHjulRest = 0;  // wheel turned short of a whole step
 };

@@ -16,7 +16,8 @@
 #include <gtest/gtest.h>
 
 inline TMiljoe Miljoe(const QString& navn, const QString& mappe) {
-  return TMiljoe{[navn] { return navn; }, [mappe] { return mappe; }};
+  return TMiljoe{[navn] { return navn; }, [mappe] { return mappe; },
+                 [mappe] { return mappe + QStringLiteral("/.config/Celvaria.conf"); }};
 }
 
 class Dokumenter {
