@@ -24,4 +24,6 @@ TProgram::TProgram(TMiljoe miljoe)
   QObject::connect(&lovform, &Tlovform::setNaturlove, m, Haandter(m, &Tmainform::setNaturlove));
   // A pattern's rule, applied by the main window, shows in the dialog.
   QObject::connect(m, &Tmainform::naturloveFraMoenster, &lovform, Haandter(&lovform, &Tlovform::VisNaturlove));
+  QObject::connect(&lovform, &Tlovform::setKanter, m, Haandter(m, &Tmainform::setKanter));
+  QObject::connect(m, &Tmainform::kanterVist, &lovform, Haandter(&lovform, &Tlovform::VisKanter));
 }

@@ -94,7 +94,7 @@ void Tmainform::FormShow() {
   opstart = false;
   if (QFileInfo::exists(optFilnavn)) hentOptioner();
   // A fault in the options file leaves the zoom as it was.
-  if (univers) hentZoom();
+  if (univers) hentIndstillinger();
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
@@ -105,7 +105,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::FormClose() {
   if (Timer.Enabled()) Timer.SetEnabled(false);
-  if (univers) KoerHaandter([this] { gemZoom(); });
+  if (univers) KoerHaandter([this] { gemIndstillinger(); });
   delete univers;
   univers = nullptr;
   // A file that cannot be written is reported; the program ends all the same.

@@ -57,6 +57,8 @@ class Tmainform : public TForm {
   void bgFarveValgt(int index, TColor farve);
   void aktivFarveValgt(int index, TColor farve);
   void setNaturlove(int val1, int val2, int val3);
+  // Dead edges or a torus.
+  void setKanter(bool torus);
   void info();
   void infoLitt();
   void stopTimer();
@@ -73,6 +75,9 @@ class Tmainform : public TForm {
   // A loaded or pasted pattern's rule was applied through setNaturlove;
   // the laws-of-nature dialog shows it.
   void naturloveFraMoenster(int val1, int val2, int val3);
+  // The edges were set other than in the laws-of-nature dialog (by a
+  // pattern or at start-up); the dialog shows it.
+  void kanterVist(bool torus);
 
  protected:
   void FormKeyPress(QChar Key) override;
@@ -122,14 +127,15 @@ class Tmainform : public TForm {
   void fortrydGenvejActivated();
   void gentagGenvejActivated();
 
-  // Zoom keys and the zoom kept between runs (TmainformZoom.cpp).
+  // Zoom keys, and the zoom and edges kept between runs
+  // (TmainformIndstillinger.cpp).
   std::unique_ptr<QSettings> Indstillinger() const;
   void LavZoom();
   void zoomIndGenvejActivated();
   void zoomUdGenvejActivated();
   void zoomTilbageGenvejActivated();
-  void hentZoom();
-  void gemZoom();
+  void hentIndstillinger();
+  void gemIndstillinger();
 
   void autoKnapClick();
   void TimerTimer();

@@ -65,6 +65,10 @@ void Tmainform::gentagGenvejActivated() {
 }
 
 void Tmainform::anvendRegel(const TRleRegel& regel) {
+  if (regel.Torus() && !univers->Torus()) {
+    setKanter(true);
+    emit kanterVist(true);
+  }
   switch (regel.art) {
     case raKendt: {
       const TNaturlove& love = regel.naturlove;

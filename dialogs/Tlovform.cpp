@@ -6,6 +6,7 @@
 #include "platform/TPanel.h"
 #include "platform/TRadioGroup.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -50,6 +51,12 @@ Tlovform::Tlovform(QWidget* parent) : TForm(parent) {
   etiket("Label2", QStringLiteral("Et felt overlever ved følgende 2 antal naboer:"));
   Fbox2 = gruppe("box2", Standard2);
   Fbox3 = gruppe("box3", Standard3);
+
+  // In the room between the last group and the bottom panel.
+  FkanterBoks = new QCheckBox(QStringLiteral("Kanterne hænger sammen"), this);
+  FkanterBoks->setObjectName(QStringLiteral("kanterBoks"));
+  FkanterBoks->setGeometry(8, y, 366 - 8, 289 - 31 - y);
+  connect(FkanterBoks, &QCheckBox::clicked, this, [this](bool torus) { emit setKanter(torus); });
 
   auto* funkPanel = new TPanel(this);
   funkPanel->setObjectName(QStringLiteral("funkPanel"));
@@ -106,6 +113,8 @@ void Tlovform::VisNaturlove(int val1, int val2, int val3) {
   // Last: the selections above enable it through boxClick.
   setKnap->setEnabled(false);
 }
+
+void Tlovform::VisKanter(bool torus) { FkanterBoks->setChecked(torus); }
 
 void Tlovform::aResetUpdate() {
   FaReset->SetEnabled(Fbox1->ItemIndex() != Standard1 || Fbox2->ItemIndex() != Standard2 ||

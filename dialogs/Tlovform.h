@@ -2,10 +2,13 @@
 // "Naturlovene": the birth count and the two survival counts, each chosen
 // among 1 to 8 neighbours. Choices take effect only with "Gennemfør" or
 // "Oprindelige værdier", as the signal setNaturlove that the main window
-// answers. Closing only hides the dialog.
+// answers. Below them, "Kanterne hænger sammen" joins the universe's edges
+// into a torus at once (setKanter); the laws' defaults leave it alone.
+// Closing only hides the dialog.
 
 #include "platform/TForm.h"
 
+class QCheckBox;
 class QPushButton;
 class TAction;
 class TActionList;
@@ -26,9 +29,13 @@ class Tlovform : public TForm {
   // select the counts, each 1 to 8, and "Gennemfør" is disabled, as after
   // confirming them here. Any other count changes nothing.
   void VisNaturlove(int val1, int val2, int val3);
+  // Shows edges that were set elsewhere, without setting them again.
+  void VisKanter(bool torus);
+  QCheckBox* kanterBoks() const { return FkanterBoks; }
 
  signals:
   void setNaturlove(int val1, int val2, int val3);
+  void setKanter(bool torus);
 
  private:
   void boxClick();
@@ -40,6 +47,7 @@ class Tlovform : public TForm {
   TRadioGroup* Fbox2 = nullptr;
   TRadioGroup* Fbox3 = nullptr;
   QPushButton* setKnap = nullptr;
+  QCheckBox* FkanterBoks = nullptr;
   TActionList* ActionList1 = nullptr;
   TAction* FaReset = nullptr;
 };

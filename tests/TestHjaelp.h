@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QString>
 #include <QStringList>
@@ -37,15 +38,17 @@ class SynkFejler {
 // button, and remembers the texts, so tests can check what the user was told.
 class ModalBokse {
  public:
-  ModalBokse() {
+  // svar: the button every box is closed with, as if the user chose it.
+  explicit ModalBokse(QMessageBox::StandardButton svar = QMessageBox::Ok) {
     FTimer.setInterval(5);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+    QObject::connect(&FTimer, &QTimer::timeout, [this, svar] {
       auto* boks = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!boks) return;
       FTekster << boks->text();
       FTitler << boks->windowTitle();
       FIkoner << boks->icon();
-      boks->done(QMessageBox::Ok);
+      FStandardknapper << (boks->defaultButton() ? boks->standardButton(boks->defaultButton()) : QMessageBox::NoButton);
+      boks->done(svar);
     });
     FTimer.start();
   }
@@ -53,12 +56,15 @@ class ModalBokse {
   const QStringList& Tekster() const { return FTekster; }
   const QStringList& Titler() const { return FTitler; }
   const QList<QMessageBox::Icon>& Ikoner() const { return FIkoner; }
+  // The button Enter chooses in each box.
+  const QList<QMessageBox::StandardButton>& Standardknapper() const { return FStandardknapper; }
 
  private:
   QTimer FTimer;
   QStringList FTekster;
   QStringList FTitler;
   QList<QMessageBox::Icon> FIkoner;
+  QList<QMessageBox::StandardButton> FStandardknapper;
 };
 
 // A small picture of an image region as text, one character per pixel, from

@@ -134,6 +134,17 @@ bool ErFlerTilstand(char c) { return (c >= 'B' && c <= 'X') || (c >= 'p' && c <=
 TRleRegel FortolkRegel(std::string_view tekst) {
   TRleRegel regel;
   regel.tekst = std::string(tekst);
+  if (const std::size_t kolon = tekst.find(':'); kolon != std::string_view::npos) {
+    const std::string_view flade = Trim(tekst.substr(kolon + 1));
+    const std::size_t komma = flade.find(',');
+    int bredde = 0, hoejde = 0;
+    if (!flade.empty() && Stort(flade.front()) == 'T' && komma != std::string_view::npos &&
+        LaesHeltal(flade.substr(1, komma - 1), bredde) == THeltal::Laest &&
+        LaesHeltal(flade.substr(komma + 1), hoejde) == THeltal::Laest && bredde > 0 && hoejde > 0) {
+      regel.torusBredde = bredde;
+      regel.torusHoejde = hoejde;
+    }
+  }
   std::string s(Trim(tekst.substr(0, tekst.find(':'))));
   std::transform(s.begin(), s.end(), s.begin(), Stort);
   unsigned fodsel = 0, overlevelse = 0;
@@ -246,7 +257,8 @@ std::string SkrivRle(const TGitter& gitter) {
   const auto lever = [&gitter](int i, int j) { return gitter.Lever(i, j); };
 
   std::string tekst = "#C Gemt med Celvaria\r\nx = " + std::to_string(bredde) + ", y = " + std::to_string(hoejde) +
-                      ", rule = " + RegelTekst({gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()}) + "\r\n";
+                      ", rule = " + RegelTekst({gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()}) +
+                      (gitter.Torus() ? ":T" + std::to_string(bredde) + "," + std::to_string(hoejde) : "") + "\r\n";
   std::string linje;
   // Items are never split, so a line breaks before the item that would make
   // it longer than 70 characters.

@@ -36,14 +36,19 @@ enum TRegelArt : std::uint8_t {
 
 // The rule of a header's "rule = ..." part. Life-like rules are read in the
 // B/S form (B3/S23, S23/B3, any case, the slash optional) and the old S/B
-// form (23/3); a bounded-grid suffix (":P45,31") is ignored. Only rules with
-// exactly one birth count and one or two survival counts, each 1 to 8, are
-// raKendt; their survival counts come in ascending order, one count twice
-// when there is only one.
+// form (23/3). Only rules with exactly one birth count and one or two
+// survival counts, each 1 to 8, are raKendt; their survival counts come in
+// ascending order, one count twice when there is only one. Of the
+// bounded-grid suffixes a torus (":T45,31", both sizes at least 1) is read;
+// a plane (":P45,31") and any other is ignored.
 struct TRleRegel {
   TRegelArt art = raIngen;
   TNaturlove naturlove;
   std::string tekst;  // as the header writes it
+  // The torus the pattern lives on, 0 x 0 for none.
+  int torusBredde = 0;
+  int torusHoejde = 0;
+  bool Torus() const { return torusBredde > 0 && torusHoejde > 0; }
 };
 TRleRegel FortolkRegel(std::string_view tekst);
 
@@ -85,7 +90,8 @@ TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret);
 TRleLaesning IndlaesRle(TGitter& gitter, std::string_view tekst);
 
 // The RLE text of a grid: a comment naming the program, the header with the
-// grid's size and laws, and the rows down to the last with a living cell,
+// grid's size and laws (with the suffix ":T<columns>,<rows>" on a torus),
+// and the rows down to the last with a living cell,
 // empty cells at a row's end left out, runs of empty rows as one count.
 // Lines are at most 70 characters and end with CR LF.
 std::string SkrivRle(const TGitter& gitter);

@@ -204,6 +204,14 @@ void TGitter::SaetFelt(int i, int j, bool levende) {
   generationsNo = 0;
 }
 
+void TGitter::SaetFelter(std::span<const FeltNr> felter, bool levende) {
+  TAendring aendring(*this, TAendring::aaRedigering);
+  for (const FeltNr& f : felter)
+    if (ErInde(f.i, f.j) && Lever(f.i, f.j) != levende)
+      vend(f.j - 1, std::size_t(f.i - 1) / 64, std::uint64_t(1) << ((f.i - 1) % 64));
+  generationsNo = 0;
+}
+
 void TGitter::BegyndRedigering() {
   FRedigerer = true;
   FRedigeringGemt = false;

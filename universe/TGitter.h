@@ -97,6 +97,8 @@ class TGitter {
   // An edit: the cell becomes alive or empty, also when it already is, and
   // the counter becomes 0. Points outside the grid do nothing.
   void SaetFelt(int i, int j, bool levende);
+  // The same for every cell of a line of them, as one edit.
+  void SaetFelter(std::span<const FeltNr> felter, bool levende);
   // The edits between these two, a drag of the mouse, are one change; any
   // other change in between ends it and the next edit begins another.
   void BegyndRedigering();

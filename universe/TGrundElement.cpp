@@ -134,9 +134,10 @@ void TGrundElement::opdaterFelter() {
   tegnVendte();
 }
 
-void TGrundElement::ElementMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+void TGrundElement::ElementMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
   musNede = true;
   musKnap = Button;
+  FSidsteFelt = FeltVed(X, Y);
   // One drag is one change to undo.
   FGitter.BegyndRedigering();
 }
@@ -145,14 +146,43 @@ void TGrundElement::ElementMouseMove(TObject*, TShiftState, int X, int Y) {
   const std::optional<FeltNr> felt = FeltVed(X, Y);
   if (!felt) return;
   if (OnFeltInfo) OnFeltInfo(felt->i, felt->j);
-  if (musNede) redigerFelt(*felt, musKnap);
+  if (!musNede) return;
+  // Small cells are passed over many at a time: the drag draws the line
+  // between the reported positions, so that it leaves no gaps.
+  if (FFeltDim <= 8 && FSidsteFelt) redigerLinje(*FSidsteFelt, *felt, musKnap);
+  else redigerFelt(*felt, musKnap);
+  FSidsteFelt = felt;
 }
 
 void TGrundElement::ElementMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
   musNede = false;
+  FSidsteFelt.reset();
   // A click without movement edits its cell here.
   if (const std::optional<FeltNr> felt = FeltVed(X, Y)) redigerFelt(*felt, Button);
   FGitter.AfslutRedigering();
+}
+
+void TGrundElement::redigerLinje(FeltNr fra, FeltNr til, TMouseButton knap) {
+  if (knap != mbLeft && knap != mbRight) return;
+  // Bresenham's line: every cell it passes, each once, both ends included.
+  std::vector<FeltNr> linje;
+  const int di = std::abs(til.i - fra.i), dj = -std::abs(til.j - fra.j);
+  const int si = fra.i < til.i ? 1 : -1, sj = fra.j < til.j ? 1 : -1;
+  for (int fejl = di + dj;;) {
+    linje.push_back(fra);
+    if (fra == til) break;
+    const int dobbelt = 2 * fejl;
+    if (dobbelt >= dj) {
+      fejl += dj;
+      fra.i += si;
+    }
+    if (dobbelt <= di) {
+      fejl += di;
+      fra.j += sj;
+    }
+  }
+  FGitter.SaetFelter(linje, knap == mbLeft);
+  tegnVendte();
 }
 
 void TGrundElement::redigerFelt(FeltNr felt, TMouseButton knap) {
@@ -324,60 +354,3 @@ void TGrundElement::HentOpstilling(const QString& aFilename) {
 }
 
 void TGrundElement::GemRle(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivRle(FGitter)); }
-
-TRleRegel TGrundElement::HentRle(const QString& aFilename) {
-  const QByteArray fil = Filer::Laes(aFilename);
-  return placerRle(std::string_view(fil.constData(), std::size_t(fil.size())), RleFilSted(aFilename));
-}
-
-TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) { return placerRle(tekst, sted); }
-
-TRleRegel TGrundElement::placerRle(std::string_view tekst, const QString& sted) {
-  const FeltNr antal = nytAntal();
-  const TRleLaesning laesning = LaesRle(tekst, antal.i, antal.j);
-  switch (laesning.udfald) {
-    case ruLaest: nytMoenster(laesning.celler); return laesning.regel;
-    case ruForStor: ikkeFelterNok(); return {};
-    default: throw EFejl(RleLaesefejl(laesning, sted));
-  }
-}
-
-void TGrundElement::HentTekstmoenster(const QString& aFilename) {
-  const QByteArray fil = Filer::Laes(aFilename);
-  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesTekstmoenster, RleFilSted(aFilename));
-}
-
-void TGrundElement::HentLife106(const QString& aFilename) {
-  const QByteArray fil = Filer::Laes(aFilename);
-  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesLife106, RleFilSted(aFilename));
-}
-
-TRleRegel TGrundElement::IndsaetMoenster(std::string_view tekst, const QString& sted) {
-  switch (GenkendFormat(tekst)) {
-    case mfRle: return placerRle(tekst, sted);
-    case mfTekstmoenster: placer(tekst, LaesTekstmoenster, sted); break;
-    case mfLife106: placer(tekst, LaesLife106, sted); break;
-    case mfUkendt: throw EFejl(UkendtFormatBesked(sted));
-  }
-  return {};
-}
-
-void TGrundElement::placer(std::string_view tekst, TMoensterLaeser laes, const QString& sted) {
-  const FeltNr antal = nytAntal();
-  const TMoensterLaesning laesning = laes(tekst, antal.i, antal.j);
-  switch (laesning.udfald) {
-    case muLaest: nytMoenster(laesning.celler); break;
-    case muForStor: ikkeFelterNok(); break;
-    default: throw EFejl(MoensterLaesefejl(laesning, sted));
-  }
-}
-
-void TGrundElement::nytMoenster(const std::vector<TCelle>& celler) {
-  {
-    TGitter::TAendring aendring(FGitter);
-    tomtUnivers();
-    PlacerCeller(FGitter, celler);
-    opdaterFelter();
-  }
-  if (celler.empty()) VisInformation(QStringLiteral("Mønstret har ingen levende felter."));
-}

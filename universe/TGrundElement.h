@@ -35,6 +35,9 @@ class TGrundElement : public TCustomControl {
   // number outside the catalogue leaves it empty at 0.
   void makeStruktur(int strukturNo);
   void setNaturlove(int val1, int val2, int val3) { FGitter.setNaturlove(val1, val2, val3); }
+  // Dead edges, or a torus on which the grid wraps around both edges.
+  void SetTorus(bool torus) { FGitter.SetTorus(torus); }
+  bool Torus() const { return FGitter.Torus(); }
 
   // Appearance. setFeltDim re-measures and empties the grid when the size
   // changes; the shape and outline setters repaint when the value changes,
@@ -62,6 +65,9 @@ class TGrundElement : public TCustomControl {
   // kept aside until a later zoom has room. One change for undo, which
   // brings the old size back; the counter stays.
   void Zoom(int dim, std::optional<QPoint> fast = std::nullopt);
+  // The columns and rows of cells of one pixel with the main window over
+  // the whole work area of its screen.
+  FeltNr StoersteUnivers() const;
   // At start-up, before anything is drawn: the cell size a zoom left at the
   // last run, on an empty grid, with nothing to undo.
   void StartZoom(int dim);
@@ -92,12 +98,16 @@ class TGrundElement : public TCustomControl {
   // RLE patterns. GemRle saves as GemOpstilling does. HentRle and
   // IndsaetRle set up a new universe from an RLE file or text, the
   // pattern's top-left cell at 1,1, counter 0, and return the pattern's
-  // rule for the owner to apply: the universe keeps its laws. Unlike a
-  // setup file, a pattern changes nothing unless it reads and fits: too
-  // large a pattern gets the information box, a damaged one EFejl naming
-  // sted and the line, and either returns no rule with the cells, the
-  // counter and the undo history as they were. A pattern without living
-  // cells gives an empty universe and an information box saying so.
+  // rule for the owner to apply: the universe keeps its laws and edges. A
+  // pattern on a torus (":T<w>,<h>") gets a universe of that size. Unlike
+  // a setup file, a pattern changes nothing unless it reads and fits: too
+  // large a pattern is offered the largest cell size at which it fits,
+  // and, if the user takes it, is zoomed to (one change) and placed in the
+  // middle (another); one too large at any size, and a damaged one, raise
+  // EFejl naming sted and the line. Anything not placed returns no rule,
+  // with the cells, the counter and the undo history as they were. A
+  // pattern without living cells gives an empty universe and an
+  // information box saying so.
   void GemRle(const QString& aFilename);
   TRleRegel HentRle(const QString& aFilename);
   TRleRegel IndsaetRle(std::string_view tekst, const QString& sted);
@@ -145,13 +155,22 @@ class TGrundElement : public TCustomControl {
   // the window decides them.
   QRect nytOmraade() const;
   FeltNr nytAntal() const;
+  // The columns and rows the window gives cells of dim pixels.
+  FeltNr AntalVed(int dim) const;
+  // A pattern of `behov` columns and rows that does not fit: the largest
+  // cell size at which it would, if the user says yes to it; an error when
+  // no size will do.
+  std::optional<int> PasMoenster(FeltNr behov);
   // A pattern is read for the universe it gets before anything changes:
-  // only a pattern that reads and fits replaces the cells.
+  // only a pattern that reads and fits, or for which the user chose a cell
+  // size at which it fits, replaces the cells.
   using TMoensterLaeser = TMoensterLaesning (*)(std::string_view tekst, int antalVandret, int antalLodret);
   TRleRegel placerRle(std::string_view tekst, const QString& sted);
   void placer(std::string_view tekst, TMoensterLaeser laes, const QString& sted);
-  // A new universe with the pattern's cells, one change to undo.
-  void nytMoenster(const std::vector<TCelle>& celler);
+  // A new universe of `gitter` columns and rows with the pattern's cells,
+  // one change to undo: at the top left, or in the middle for a pattern of
+  // the size midtAf.
+  void nytMoenster(const std::vector<TCelle>& celler, FeltNr gitter, std::optional<FeltNr> midtAf);
   void ElementMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ElementMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void ElementMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -160,6 +179,7 @@ class TGrundElement : public TCustomControl {
   void ElementKeyDown(TObject* Sender, int& Key, TShiftState Shift);
   // Left draws, right erases, middle leaves the cell alone.
   void redigerFelt(FeltNr felt, TMouseButton knap);
+  void redigerLinje(FeltNr fra, FeltNr til, TMouseButton knap);
 
   TGitter FGitter;
   bool musNede = false;
@@ -177,4 +197,5 @@ class TGrundElement : public TCustomControl {
   int FMaaltDim = 0;
   FeltNr FMaaltAntal;
   int FHjulRest = 0;  // wheel turned short of a whole step
+  std::optional<FeltNr> FSidsteFelt;  // where the drag was last reported
 };

@@ -198,9 +198,9 @@ TEST_F(MoenstreTest, ARuleTheDialogCannotShowGetsTheInformationBoxAndThePatternR
   EXPECT_EQ(Love(), (TNaturlove{3, 2, 3}));
   EXPECT_EQ(Dialogen(), (TNaturlove{3, 2, 3}));
 
-  // A pattern that does not fit says only that; its rule is not applied.
+  // A pattern that does not fit, left so, does not apply its rule.
   Hent(Skriv("stor.rle", "x = 46, y = 3, rule = B4/S34\r\no!\r\n"));
-  EXPECT_EQ(bokse.Tekster().last(), QStringLiteral("Der er ikke felter nok til strukturen."));
+  EXPECT_TRUE(bokse.Tekster().last().contains(QStringLiteral("passer ikke i universet")));
   EXPECT_EQ(bokse.Tekster().size(), 2);
   EXPECT_EQ(Love(), (TNaturlove{3, 2, 3}));
 }
@@ -263,8 +263,8 @@ TEST_F(MoenstreTest, APasteThatFailsLeavesTheUniverseTheCounterAndTheUndoHistory
       {"x = 3, y = 3\nbo$2bo$3o$3o!", "Fejl i teksten fra udklipsholderen, linje 2:"},
       {".O\n..X\n", "Fejl i teksten fra udklipsholderen, linje 2:"},
       {"#Life 1.06\n1 zwei\n", "Fejl i teksten fra udklipsholderen, linje 2:"},
-      {"x = 46, y = 3\no!", "Der er ikke felter nok til strukturen."},
-      {"#Life 1.06\n0 0\n0 31\n", "Der er ikke felter nok til strukturen."},
+      {"x = 46, y = 3\no!", "Mønstret er 46 × 3 felter og passer ikke i universet"},
+      {"#Life 1.06\n0 0\n0 31\n", "Mønstret er 1 × 32 felter og passer ikke i universet"},
   };
   main().makeStruktur(1);
   univers().generationGo();

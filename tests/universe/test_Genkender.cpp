@@ -226,6 +226,48 @@ TEST(Genkender, AGliderWandersUntilItReachesTheEdge) {
   EXPECT_EQ(sagt.back(), (TMoensterTilstand{maUforanderlig, int(sagt.size()) - 2})) << "it ends as a block";
 }
 
+// On a torus no edge stops a moving pattern: a glider in each of the four
+// directions crosses two edges and the corner, keeps wandering all the way,
+// and is home again after 4 w generations.
+TEST(Genkender, AGliderOnATorusWandersForEverAcrossEveryEdgeAndCorner) {
+  const struct {
+    const char* glider;
+    int dx, dy;
+  } gliderne[] = {{".O.\n..O\nOOO", 1, 1}, {".O.\nO..\nOOO", -1, 1}, {"OOO\n..O\n.O.", 1, -1}, {"OOO\nO..\n.O.", -1, -1}};
+  for (const auto& glider : gliderne) {
+    SCOPED_TRACE(glider.glider);
+    TGitter g;
+    g.initFelter(20, 20);
+    g.SetTorus(true);
+    SaetMoenster(g, glider.glider, 9, 9);
+    g.SetGenerationsNo(0);
+    const TCeller start = Celler(g);
+    for (int n = 1; n <= 80; ++n) {
+      ASSERT_GT(g.beregnNaesteGeneration(), 0);
+      g.opdaterFelter();
+      if (n >= 4) ASSERT_EQ(g.MoensterTilstand(), (TMoensterTilstand{maVandrer, 0, 4, glider.dx, glider.dy})) << n;
+      ASSERT_EQ(g.Levende(), 5) << n;
+    }
+    EXPECT_EQ(Celler(g), start);
+  }
+}
+
+TEST(Genkender, ABlinkerAcrossTheSeamOfATorusRepeatsInPlace) {
+  TGitter g;
+  g.initFelter(20, 10);
+  g.SetTorus(true);
+  SaetMoenster(g, "O", 20, 5);
+  SaetMoenster(g, "OO", 1, 5);
+  g.SetGenerationsNo(0);
+  for (int n = 0; n < 6; ++n) {
+    ASSERT_GT(g.beregnNaesteGeneration(), 0);
+    g.opdaterFelter();
+    EXPECT_EQ(g.Levende(), 3);
+  }
+  EXPECT_TRUE(g.Lever(20, 5) && g.Lever(1, 5) && g.Lever(2, 5));
+  EXPECT_EQ(g.MoensterTilstand(), (TMoensterTilstand{maGentages, 0, 2}));
+}
+
 TEST(Genkender, ALightweightSpaceshipWandersTwoCellsInFourGenerations) {
   TGitter g;
   g.initFelter(40, 12);

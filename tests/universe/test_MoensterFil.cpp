@@ -62,7 +62,7 @@ TEST_F(MoensterFilTest, BothFormatsLoadOntoTheScreenWithTheCounterAtZero) {
   }
 }
 
-TEST_F(MoensterFilTest, APatternLargerThanTheUniverseGetsTheInformationBox) {
+TEST_F(MoensterFilTest, APatternLargerThanTheUniverseLeftSoChangesNothing) {
   const std::string bred(46, 'O');
   const struct {
     const char* navn;
@@ -77,7 +77,9 @@ TEST_F(MoensterFilTest, APatternLargerThanTheUniverseGetsTheInformationBox) {
     ModalBokse bokse;
     Moenster();
     f.hent(univers, Skriv(f.navn, f.indhold));
-    EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke felter nok til strukturen.")});
+    // The user is asked about a smaller cell size, and says no.
+    ASSERT_EQ(bokse.Tekster().size(), 1);
+    EXPECT_TRUE(bokse.Tekster()[0].contains(QStringLiteral("passer ikke i universet"))) << bokse.Tekster()[0].toStdString();
     EXPECT_TRUE(Uaendret());
   }
 }

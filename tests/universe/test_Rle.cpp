@@ -317,4 +317,35 @@ TEST(LaesRle, ReadingSetsOnlyTheNextStateAndLeavesTheCommitAndTheLawsToTheCaller
   EXPECT_EQ(gitter.opstaarAntal(), 3);
 }
 
+TEST(RleTorus, TheTorusSuffixIsReadAndAPlaneOrAnythingElseIsNot) {
+  const struct {
+    const char* regel;
+    int bredde, hoejde;
+  } tilfaelde[] = {{"B3/S23:T45,31", 45, 31}, {"B3/S23:t7,3", 7, 3}, {"B3/S23:P45,31", 0, 0},
+                   {"B3/S23:T0,5", 0, 0},    {"B3/S23:T45", 0, 0},  {"B3/S23:T45,x", 0, 0},
+                   {"B3/S23:T-4,5", 0, 0},   {"B3/S23", 0, 0},      {"B36/S23:T10,10", 10, 10}};
+  for (const auto& t : tilfaelde) {
+    const TRleRegel regel = FortolkRegel(t.regel);
+    EXPECT_EQ(regel.torusBredde, t.bredde) << t.regel;
+    EXPECT_EQ(regel.torusHoejde, t.hoejde) << t.regel;
+  }
+  EXPECT_EQ(FortolkRegel("B3/S23:T45,31").art, raKendt) << "the suffix leaves the laws alone";
+}
+
+TEST(RleTorus, AGridOnATorusIsWrittenWithItsSizeAndReadBackOnOne) {
+  TGitter g;
+  g.initFelter(12, 8);
+  SaetMoenster(g, ".O\n..O\nOOO", 2, 2);
+  EXPECT_EQ(SkrivRle(g).find(":T"), std::string::npos) << "dead edges write no suffix";
+  g.SetTorus(true);
+  const std::string tekst = SkrivRle(g);
+  EXPECT_NE(tekst.find("x = 12, y = 8, rule = B3/S23:T12,8\r\n"), std::string::npos) << tekst;
+  const TRleLaesning l = LaesRle(tekst, 12, 8);
+  ASSERT_EQ(l.udfald, ruLaest);
+  EXPECT_TRUE(l.regel.Torus());
+  EXPECT_EQ(l.regel.torusBredde, 12);
+  EXPECT_EQ(l.regel.torusHoejde, 8);
+  EXPECT_EQ(l.celler.size(), 5u);
+}
+
 }  // namespace

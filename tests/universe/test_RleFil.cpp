@@ -52,13 +52,15 @@ TEST_F(RleFilTest, TheRuleGoesToTheOwnerAndTheUniverseKeepsItsLaws) {
   }
 }
 
-TEST_F(RleFilTest, APatternLargerThanTheUniverseGetsTheInformationBoxAndNoRule) {
+TEST_F(RleFilTest, APatternLargerThanTheUniverseLeftSoChangesNothingAndGivesNoRule) {
   for (const char* tekst : {"x = 46, y = 3, rule = B4/S34\r\no!", "x = 3, y = 32, rule = B4/S34\r\no!"}) {
     SCOPED_TRACE(tekst);
     ModalBokse bokse;
     Moenster();
     const TRleRegel regel = univers->HentRle(Skriv("stor.rle", tekst));
-    EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke felter nok til strukturen.")});
+    // The user is asked about a smaller cell size, and says no.
+    ASSERT_EQ(bokse.Tekster().size(), 1);
+    EXPECT_TRUE(bokse.Tekster()[0].contains(QStringLiteral("passer ikke i universet"))) << bokse.Tekster()[0].toStdString();
     EXPECT_EQ(regel.art, raIngen);
     EXPECT_TRUE(Uaendret());
   }

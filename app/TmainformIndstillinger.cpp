@@ -1,7 +1,8 @@
-// The main window's zoom: Ctrl+minus and Ctrl+plus (or Ctrl+=) step the cell
-// size through the zoom sizes, Ctrl+0 goes back to the size chosen in the
-// insert dialog, and the size is kept between runs in Celvaria's own
-// settings file, never in the options file.
+// The main window's zoom and edges: Ctrl+minus and Ctrl+plus (or Ctrl+=)
+// step the cell size through the zoom sizes, Ctrl+0 goes back to the size
+// chosen in the insert dialog, and the universe's edges are dead or joined.
+// Both are kept between runs in Celvaria's own settings file, never in the
+// options file.
 
 #include "app/Tmainform.h"
 #include "platform/Haandter.h"
@@ -18,6 +19,7 @@ const QString ZoomNoegle = QStringLiteral("Zoom/Cellestoerrelse");
 // The insert dialog's size the zoom was made from: a zoom is kept only
 // while the options file still names that size.
 const QString GrundNoegle = QStringLiteral("Zoom/Dialogkode");
+const QString TorusNoegle = QStringLiteral("Univers/Torus");
 
 }  // namespace
 
@@ -34,9 +36,12 @@ void Tmainform::LavZoom() {
     g->setObjectName(QString::fromLatin1(navn));
     connect(g, &QShortcut::activated, this, Haandter(this, handler));
   };
-  genvej({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, "zoomIndGenvej",
-         &Tmainform::zoomIndGenvejActivated);
-  genvej({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, "zoomUdGenvej", &Tmainform::zoomUdGenvejActivated);
+  // Plus is typed with Shift on many keyboards, and the keypad has its own.
+  genvej({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+          QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+         "zoomIndGenvej", &Tmainform::zoomIndGenvejActivated);
+  genvej({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+         "zoomUdGenvej", &Tmainform::zoomUdGenvejActivated);
   genvej({QKeySequence(Qt::CTRL | Qt::Key_0)}, "zoomTilbageGenvej", &Tmainform::zoomTilbageGenvejActivated);
 }
 
@@ -52,8 +57,16 @@ void Tmainform::zoomTilbageGenvejActivated() {
   if (univers) univers->Zoom(TGrundElement::FeltStoerrelse(feltSize));
 }
 
-void Tmainform::hentZoom() {
+void Tmainform::setKanter(bool torus) {
+  stoppetUnivers().SetTorus(torus);
+}
+
+void Tmainform::hentIndstillinger() {
   const std::unique_ptr<QSettings> indstillinger = Indstillinger();
+  if (indstillinger->value(TorusNoegle).toBool()) {
+    univers->SetTorus(true);
+    emit kanterVist(true);
+  }
   bool tal = false, grundTal = false;
   const int dim = indstillinger->value(ZoomNoegle).toInt(&tal);
   const int grund = indstillinger->value(GrundNoegle).toInt(&grundTal);
@@ -63,8 +76,9 @@ void Tmainform::hentZoom() {
   univers->StartZoom(dim);
 }
 
-void Tmainform::gemZoom() {
+void Tmainform::gemIndstillinger() {
   const std::unique_ptr<QSettings> indstillinger = Indstillinger();
+  indstillinger->setValue(TorusNoegle, univers->Torus());
   indstillinger->setValue(ZoomNoegle, univers->FeltDim());
   indstillinger->setValue(GrundNoegle, feltSize);
   indstillinger->sync();

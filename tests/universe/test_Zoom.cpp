@@ -1,0 +1,236 @@
+// The universe at other cell sizes than the dialog's: a zoom keeps every
+// cell and is taken back by undo, a drag on small cells leaves no gaps, a
+// pattern too large is offered a size at which it fits, and a torus brings
+// its own size.
+
+#include "platform/EFejl.h"
+#include "tests/TestHjaelp.h"
+#include "tests/universe/GitterHjaelp.h"
+#include "universe/Rle.h"
+#include "universe/RleFil.h"
+#include "universe/TGrundElement.h"
+
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// A universe's state as the user sees it: the cell size, the grid and
+// where every living cell is.
+struct Udsyn {
+  int dim;
+  int vandret, lodret;
+  std::set<std::pair<int, int>> levende;
+  friend bool operator==(const Udsyn&, const Udsyn&) = default;
+};
+void PrintTo(const Udsyn& u, std::ostream* os) {
+  *os << u.dim << " px, " << u.vandret << " x " << u.lodret << ":";
+  for (const auto& [i, j] : u.levende) *os << " " << i << "," << j;
+}
+
+class ZoomTest : public testing::Test {
+ protected:
+  ZoomTest() {
+    hovedvindue.resize(724, 561);  // 45 x 31 cells of 16 pixels
+    univers = new TGrundElement(&hovedvindue);
+    univers->Repaint();
+  }
+
+  const TGitter& gitter() const { return univers->Gitter(); }
+  Udsyn Nu() const {
+    Udsyn u{univers->FeltDim(), gitter().AntalVandret(), gitter().AntalLodret(), {}};
+    for (int i = 1; i <= u.vandret; ++i)
+      for (int j = 1; j <= u.lodret; ++j)
+        if (gitter().Lever(i, j)) u.levende.insert({i, j});
+    return u;
+  }
+  // Every living cell's place relative to the universe's middle.
+  static std::set<std::pair<int, int>> FraMidten(const Udsyn& u) {
+    std::set<std::pair<int, int>> celler;
+    for (const auto& [i, j] : u.levende) celler.insert({i - u.vandret / 2, j - u.lodret / 2});
+    return celler;
+  }
+  void Saet(std::initializer_list<std::pair<int, int>> celler) {
+    for (const auto& [i, j] : celler) univers->saetFelt(i, j, true);
+  }
+
+  QWidget hovedvindue;
+  TGrundElement* univers;
+};
+
+TEST_F(ZoomTest, EveryStepKeepsEveryCellAroundTheMiddleAndUndoTakesEachBack) {
+  Saet({{20, 15}, {21, 16}, {19, 17}, {20, 17}, {21, 17}, {3, 4}, {44, 30}});
+  std::vector<Udsyn> trin{Nu()};
+  // Out, in past the start, and out again.
+  for (const int dim : {8, 4, 1, 2, 8, 16, 20, 24, 16, 8}) {
+    SCOPED_TRACE(dim);
+    univers->Zoom(dim);
+    const Udsyn nu = Nu();
+    EXPECT_EQ(nu.dim, dim);
+    EXPECT_EQ(nu.vandret, 724 / dim);
+    EXPECT_EQ(nu.lodret, 499 / dim);
+    const std::size_t skjulte = gitter().Skjulte().size();
+    EXPECT_EQ(nu.levende.size() + skjulte, 7u) << "no cell is lost";
+    if (skjulte == 0) EXPECT_EQ(FraMidten(nu), FraMidten(trin.front()));
+    trin.push_back(nu);
+  }
+  EXPECT_EQ(trin.back(), trin[1]) << "the same size again gives the same universe";
+  EXPECT_EQ(Nu().levende.size(), 7u) << "cells kept aside at 20 and 24 pixels came back";
+
+  for (std::size_t n = trin.size() - 1; n > 0; --n) {
+    ASSERT_TRUE(univers->Fortryd());
+    EXPECT_EQ(Nu(), trin[n - 1]) << "undo of step " << n;
+  }
+  for (std::size_t n = 1; n < trin.size(); ++n) {
+    ASSERT_TRUE(univers->Gentag());
+    EXPECT_EQ(Nu(), trin[n]) << "redo of step " << n;
+  }
+}
+
+TEST_F(ZoomTest, ACellLeftOutByLargerCellsComesBackAtTheNextZoomWithRoom) {
+  Saet({{1, 1}, {45, 31}, {23, 16}});
+  univers->Zoom(24);  // 30 x 20: the corners have no room
+  EXPECT_EQ(Nu().levende, (std::set<std::pair<int, int>>{{16, 11}}));
+  EXPECT_EQ(gitter().Skjulte().size(), 2u);
+  EXPECT_EQ(gitter().Levende(), 1);
+  univers->Zoom(16);
+  EXPECT_EQ(Nu().levende, (std::set<std::pair<int, int>>{{1, 1}, {45, 31}, {23, 16}}));
+  EXPECT_TRUE(gitter().Skjulte().empty());
+}
+
+TEST_F(ZoomTest, TheWheelWithCtrlKeepsTheCellUnderThePointerUnderIt) {
+  Saet({{30, 20}, {31, 20}, {32, 20}});
+  const QPoint peger(30 * 16 - 8, 20 * 16 - 8);  // the middle of cell 30, 20
+  const auto hjul = [&](int delta, Qt::KeyboardModifiers taster) {
+    QWheelEvent hjul(QPointF(peger), QPointF(univers->mapToGlobal(peger)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                     taster, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(univers, &hjul);
+  };
+  hjul(-120, Qt::NoModifier);
+  EXPECT_EQ(univers->FeltDim(), 16) << "without Ctrl the wheel does not zoom";
+  hjul(-120, Qt::ControlModifier);
+  ASSERT_EQ(univers->FeltDim(), 8);
+  EXPECT_EQ(univers->FeltVed(peger.x(), peger.y()), (FeltNr{60, 40}));
+  EXPECT_TRUE(gitter().Lever(60, 40) && gitter().Lever(61, 40) && gitter().Lever(62, 40));
+  // Half a step turns nothing; the second half does.
+  hjul(60, Qt::ControlModifier);
+  EXPECT_EQ(univers->FeltDim(), 8);
+  hjul(60, Qt::ControlModifier);
+  EXPECT_EQ(univers->FeltDim(), 16);
+  EXPECT_TRUE(gitter().Lever(30, 20) && gitter().Lever(31, 20) && gitter().Lever(32, 20));
+}
+
+TEST_F(ZoomTest, ZoomStepsGoThroughTheSizesAndStopAtTheEnds) {
+  EXPECT_EQ(univers->NaesteZoom(true), 20);
+  EXPECT_EQ(univers->NaesteZoom(false), 8);
+  for (const int dim : {24, 20, 16, 8, 4, 2, 1}) univers->Zoom(dim);
+  EXPECT_EQ(univers->NaesteZoom(false), 1);
+  univers->Zoom(24);
+  EXPECT_EQ(univers->NaesteZoom(true), 24);
+}
+
+TEST_F(ZoomTest, ADragOnSmallCellsLeavesNoGapBetweenTheReportedPositions) {
+  univers->Zoom(1);
+  univers->Repaint();
+  SendMus(univers, QEvent::MouseButtonPress, Qt::LeftButton, {10, 10});
+  SendMus(univers, QEvent::MouseMove, Qt::LeftButton, {300, 200});
+  SendMus(univers, QEvent::MouseMove, Qt::LeftButton, {310, 20});
+  SendMus(univers, QEvent::MouseButtonRelease, Qt::LeftButton, {310, 20});
+  // One cell in every column from 11 to 301, then every row from 201 up to 21.
+  EXPECT_EQ(gitter().Levende(), 291 + 181 - 1);
+  for (int i = 11; i <= 301; ++i) {
+    int iKolonne = 0;
+    for (int j = 11; j <= 201; ++j) iKolonne += gitter().Lever(i, j);
+    EXPECT_GE(iKolonne, 1) << "column " << i;
+  }
+  EXPECT_EQ(univers->Gitter().Historik().AntalFortryd(), 2u) << "the zoom and the drag";
+  ASSERT_TRUE(univers->Fortryd());
+  EXPECT_EQ(gitter().Levende(), 0);
+
+  // At the described sizes only the reported cells are edited.
+  univers->Zoom(16);
+  univers->Repaint();
+  SendMus(univers, QEvent::MouseButtonPress, Qt::LeftButton, {8, 8});
+  SendMus(univers, QEvent::MouseMove, Qt::LeftButton, {300, 8});
+  SendMus(univers, QEvent::MouseButtonRelease, Qt::LeftButton, {300, 8});
+  EXPECT_EQ(gitter().Levende(), 1);
+}
+
+// RLE texts of a w x h block with a living cell in each corner.
+std::string Hjoerner(int w, int h, const char* regel = "B3/S23") {
+  return "x = " + std::to_string(w) + ", y = " + std::to_string(h) + ", rule = " + regel + "\no" +
+         std::to_string(w - 2) + "bo" + std::to_string(h - 1) + "$o" + std::to_string(w - 2) + "bo!\n";
+}
+
+TEST_F(ZoomTest, APatternTooLargeIsShownAtTheLargestSizeAtWhichItFitsWhenTheUserSaysYes) {
+  Saet({{5, 5}});
+  {
+    ModalBokse bokse(QMessageBox::Yes);
+    univers->IndsaetMoenster(Hjoerner(100, 50), UdklipsholderSted());
+    ASSERT_EQ(bokse.Tekster().size(), 1);
+    EXPECT_EQ(bokse.Tekster()[0], QStringLiteral("Mønstret er 100 × 50 felter og passer ikke i universet, der er "
+                                                 "45 × 31 felter. Skal det vises med felter på 4 punkter, så det "
+                                                 "passer?"));
+    EXPECT_EQ(bokse.Ikoner()[0], QMessageBox::Question);
+    EXPECT_EQ(bokse.Standardknapper()[0], QMessageBox::Yes) << "Enter takes it";
+  }
+  // 181 x 124 cells of 4 pixels, the pattern in the middle.
+  EXPECT_EQ(univers->FeltDim(), 4);
+  const int dx = (181 - 100) / 2, dy = (124 - 50) / 2;
+  EXPECT_EQ(gitter().Levende(), 4);
+  for (const auto& [i, j] : {std::pair{1, 1}, {100, 1}, {1, 50}, {100, 50}}) EXPECT_TRUE(gitter().Lever(i + dx, j + dy));
+  EXPECT_EQ(gitter().GenerationsNo(), 0);
+  // The load, then the zoom, are taken back one at a time.
+  ASSERT_TRUE(univers->Fortryd());
+  EXPECT_EQ(univers->FeltDim(), 4);
+  ASSERT_TRUE(univers->Fortryd());
+  EXPECT_EQ(univers->FeltDim(), 16);
+  EXPECT_TRUE(gitter().Lever(5, 5));
+}
+
+TEST_F(ZoomTest, NoLeavesEverythingAsItWasAndAPatternTooLargeForAnySizeIsRefused) {
+  Saet({{5, 5}});
+  const std::size_t aendringer = gitter().Historik().AntalFortryd();
+  {
+    ModalBokse bokse(QMessageBox::No);
+    EXPECT_EQ(univers->IndsaetMoenster("#Life 1.06\n0 0\n0 40\n", UdklipsholderSted()).art, raIngen);
+    EXPECT_EQ(bokse.Tekster().size(), 1);
+  }
+  EXPECT_EQ(univers->FeltDim(), 16);
+  EXPECT_EQ(gitter().Levende(), 1);
+  EXPECT_EQ(gitter().Historik().AntalFortryd(), aendringer);
+
+  ModalBokse bokse;
+  try {
+    univers->IndsaetMoenster(Hjoerner(5000, 3000), UdklipsholderSted());
+    ADD_FAILURE() << "no error";
+  } catch (const EFejl& fejl) {
+    const FeltNr stoerst = univers->StoersteUnivers();
+    EXPECT_EQ(fejl.Besked(), QStringLiteral("Mønstret er 5000 × 3000 felter og kan ikke vises: på denne skærm kan "
+                                            "universet højst være %1 × %2 felter.")
+                                 .arg(stoerst.i)
+                                 .arg(stoerst.j));
+  }
+  EXPECT_TRUE(bokse.Tekster().isEmpty()) << "no question first";
+  EXPECT_EQ(univers->FeltDim(), 16);
+  EXPECT_EQ(gitter().Levende(), 1);
+}
+
+TEST_F(ZoomTest, APatternOnATorusGetsAUniverseOfItsOwnSizeWhereItFits) {
+  const TRleRegel regel = univers->IndsaetMoenster(Hjoerner(10, 6, "B3/S23:T20,12"), UdklipsholderSted());
+  EXPECT_TRUE(regel.Torus());
+  EXPECT_EQ(gitter().AntalVandret(), 20);
+  EXPECT_EQ(gitter().AntalLodret(), 12);
+  EXPECT_TRUE(gitter().Lever(1, 1) && gitter().Lever(10, 6));
+  // A torus larger than the window asks as a large pattern does.
+  ModalBokse bokse(QMessageBox::Yes);
+  univers->IndsaetMoenster(Hjoerner(10, 6, "B3/S23:T100,40"), UdklipsholderSted());
+  EXPECT_EQ(bokse.Tekster().size(), 1);
+  EXPECT_EQ(univers->FeltDim(), 4);
+  EXPECT_EQ(gitter().AntalVandret(), 100);
+  EXPECT_EQ(gitter().AntalLodret(), 40);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The universe control's patterns: RLE, plaintext and Life 1.06 texts set
+// up as a new universe, a pattern too large for the universe offered a cell
+// size at which it fits, and a torus that brings its own size.
+
+#include "platform/EFejl.h"
+#include "platform/Filer.h"
+#include "platform/TApplication.h"
+#include "universe/MoensterFil.h"
+#include "universe/RleFil.h"
+#include "universe/TGrundElement.h"
+
+#include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+QString Stoerrelse(FeltNr antal) { return QStringLiteral("%1 × %2").arg(antal.i).arg(antal.j); }
+
+bool Passer(FeltNr behov, FeltNr antal) { return behov.i <= antal.i && behov.j <= antal.j; }
+
+}  // namespace
+
+FeltNr TGrundElement::AntalVed(int dim) const {
+  const QRect omraade = nytOmraade();
+  return {std::max(omraade.width(), 0) / dim, std::max(omraade.height(), 0) / dim};
+}
+
+FeltNr TGrundElement::StoersteUnivers() const {
+  // The main window over the whole work area, its frame and bars taken off,
+  // with cells of one pixel.
+  const QWidget* vindue = window();
+  const QScreen* skaerm = vindue ? vindue->screen() : nullptr;
+  if (!skaerm) return nytAntal();
+  const QRect plads = skaerm->availableGeometry();
+  const QRect ramme = vindue->frameGeometry(), klient = vindue->geometry();
+  const int bredde = plads.width() - (ramme.width() - klient.width());
+  const int hoejde = plads.height() - (ramme.height() - klient.height()) - (klient.height() - nytOmraade().height());
+  return {std::max(bredde, 0), std::max(hoejde, 0)};
+}
+
+std::optional<int> TGrundElement::PasMoenster(FeltNr behov) {
+  const auto dim = std::find_if(ZoomTrin.begin(), ZoomTrin.end(), [&](int d) { return Passer(behov, AntalVed(d)); });
+  if (dim == ZoomTrin.end())
+    throw EFejl(QStringLiteral("Mønstret er %1 felter og kan ikke vises: på denne skærm kan universet højst være %2 "
+                               "felter.")
+                    .arg(Stoerrelse(behov), Stoerrelse(StoersteUnivers())));
+  QMessageBox boks(QMessageBox::Question, QStringLiteral("Celvaria"),
+                   QStringLiteral("Mønstret er %1 felter og passer ikke i universet, der er %2 felter. Skal det vises "
+                                  "med felter på %3 punkter, så det passer?")
+                       .arg(Stoerrelse(behov), Stoerrelse(nytAntal()))
+                       .arg(*dim),
+                   QMessageBox::Yes | QMessageBox::No, window());
+  boks.setDefaultButton(QMessageBox::Yes);
+  if (boks.exec() != QMessageBox::Yes) return std::nullopt;
+  return *dim;
+}
+
+TRleRegel TGrundElement::HentRle(const QString& aFilename) {
+  const QByteArray fil = Filer::Laes(aFilename);
+  return placerRle(std::string_view(fil.constData(), std::size_t(fil.size())), RleFilSted(aFilename));
+}
+
+TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) { return placerRle(tekst, sted); }
+
+TRleRegel TGrundElement::placerRle(std::string_view tekst, const QString& sted) {
+  FeltNr antal = nytAntal();
+  TRleLaesning laesning = LaesRle(tekst, antal.i, antal.j);
+  if (laesning.udfald != ruLaest && laesning.udfald != ruForStor) throw EFejl(RleLaesefejl(laesning, sted));
+  // A pattern on a torus keeps the torus's size, which it needs room for.
+  const TRleRegel& regel = laesning.regel;
+  const FeltNr behov{std::max(laesning.bredde, regel.torusBredde), std::max(laesning.hoejde, regel.torusHoejde)};
+  bool midt = false;
+  if (!Passer(behov, antal)) {
+    const std::optional<int> dim = PasMoenster(behov);
+    if (!dim) return {};
+    Zoom(*dim);
+    antal = nytAntal();
+    laesning = LaesRle(tekst, antal.i, antal.j);
+    if (laesning.udfald != ruLaest) throw EFejl(RleLaesefejl(laesning, sted));
+    midt = true;
+  }
+  const FeltNr gitter = laesning.regel.Torus() ? FeltNr{laesning.regel.torusBredde, laesning.regel.torusHoejde} : antal;
+  nytMoenster(laesning.celler, gitter, midt ? std::optional<FeltNr>({laesning.bredde, laesning.hoejde}) : std::nullopt);
+  return laesning.regel;
+}
+
+void TGrundElement::HentTekstmoenster(const QString& aFilename) {
+  const QByteArray fil = Filer::Laes(aFilename);
+  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesTekstmoenster, RleFilSted(aFilename));
+}
+
+void TGrundElement::HentLife106(const QString& aFilename) {
+  const QByteArray fil = Filer::Laes(aFilename);
+  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesLife106, RleFilSted(aFilename));
+}
+
+TRleRegel TGrundElement::IndsaetMoenster(std::string_view tekst, const QString& sted) {
+  switch (GenkendFormat(tekst)) {
+    case mfRle: return placerRle(tekst, sted);
+    case mfTekstmoenster: placer(tekst, LaesTekstmoenster, sted); break;
+    case mfLife106: placer(tekst, LaesLife106, sted); break;
+    case mfUkendt: throw EFejl(UkendtFormatBesked(sted));
+  }
+  return {};
+}
+
+void TGrundElement::placer(std::string_view tekst, TMoensterLaeser laes, const QString& sted) {
+  FeltNr antal = nytAntal();
+  TMoensterLaesning laesning = laes(tekst, antal.i, antal.j);
+  if (laesning.udfald != muLaest && laesning.udfald != muForStor) throw EFejl(MoensterLaesefejl(laesning, sted));
+  bool midt = false;
+  if (laesning.udfald == muForStor) {
+    const std::optional<int> dim = PasMoenster({laesning.bredde, laesning.hoejde});
+    if (!dim) return;
+    Zoom(*dim);
+    antal = nytAntal();
+    laesning = laes(tekst, antal.i, antal.j);
+    if (laesning.udfald != muLaest) throw EFejl(MoensterLaesefejl(laesning, sted));
+    midt = true;
+  }
+  nytMoenster(laesning.celler, antal, midt ? std::optional<FeltNr>({laesning.bredde, laesning.hoejde}) : std::nullopt);
+}
+
+void TGrundElement::nytMoenster(const std::vector<TCelle>& celler, FeltNr gitter, std::optional<FeltNr> midtAf) {
+  {
+    TGitter::TAendring aendring(FGitter);
+    initFelter();
+    if (gitter != FeltNr{FGitter.AntalVandret(), FGitter.AntalLodret()}) FGitter.initFelter(gitter.i, gitter.j);
+    Repaint();
+    const int dx = midtAf ? std::max(0, (gitter.i - midtAf->i) / 2) : 0;
+    const int dy = midtAf ? std::max(0, (gitter.j - midtAf->j) / 2) : 0;
+    for (const TCelle& c : celler) FGitter.SaetNaeste(c.kolonne + dx, c.raekke + dy, true);
+    opdaterFelter();
+  }
+  if (celler.empty()) VisInformation(QStringLiteral("Mønstret har ingen levende felter."));
+}
