@@ -98,8 +98,9 @@ TEST_F(SkalaTest, ACellsCircleIsRoundAtTheDeviceResolution) {
     }
   EXPECT_EQ(celle.pixel(n / 2, n / 2), Pengegroen);
   EXPECT_EQ(celle.pixel(n / 2, 0), Graa);
-  // The corner shows the cell's outline, just inside it the background.
-  EXPECT_EQ(celle.pixel(0, 0), Graa);
+  // The corner and just inside it the background, as a full paint shows a
+  // living circle: the empty cell's outline drawn before is gone.
+  EXPECT_EQ(celle.pixel(0, 0), Sort);
   const int e1 = int(Can().TilEnhed(1));
   EXPECT_EQ(celle.pixel(e1, e1), Sort);
 }
