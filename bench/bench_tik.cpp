@@ -1,12 +1,15 @@
 // The tick as the user pays for it: the real program in a real X window on a
 // virtual 3840 x 2160 display, the window sized to a universe of the given
-// cells of 16 pixels, a 30 % random fill loaded from a setup file through the
-// lower "Hent" button's dialog, the speed at position 0 (250 ms, from the
-// options file), "Start"; then the CPU time of the program and of the X
-// server over a number of ticks, divided by them.
+// cells and cell size (16 pixels from the options file; a zoom's size from
+// Celvaria's settings file), a 30 % random fill loaded from a setup file
+// through the lower "Hent" button's dialog, the speed at position 0 (250 ms,
+// from the options file), "Start"; then the CPU time of the program and of
+// the X server over a number of ticks, divided by them, and the program's
+// resident memory after them.
 //
-//   bench_tik [runs [ticks [COLSxROWS]]]
-//                  defaults: 3 runs of 80 ticks, at 240x131 and 120x58
+//   bench_tik [runs [ticks [COLSxROWS[@PIXELS]]]]
+//                  defaults: 3 runs of 80 ticks, at 240x131 and 120x58 in
+//                  cells of 16 pixels and 3840x2028 in cells of 1 pixel
 //
 // With BENCH_TIK_PERF=prefix in the environment, perf records the program
 // and the X server over the measured ticks into prefix-program-N.data and
@@ -19,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -32,13 +36,19 @@
 
 namespace {
 
-constexpr int Dim = 16;
 constexpr int Periode = 250;  // ms, speed position 0
 constexpr unsigned long Pengegroen = 0xC0DCC0;
 
 struct TMaaling {
   double program = -1;  // ms per tick
   double xserver = -1;
+  double rss = -1;      // MB after the ticks
+};
+
+struct TUnivers {
+  int vandret;
+  int lodret;
+  int dim;
 };
 
 // The 30 % fill as a setup file; returns the living cells.
@@ -99,7 +109,8 @@ class TProfil {
   QProcess FPerf;
 };
 
-TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandret, int lodret, int tik) {
+TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u, int tik) {
+  const int vandret = u.vandret, lodret = u.lodret, dim = u.dim;
   QTemporaryDir hjem;
   QDir(hjem.path()).mkpath(QStringLiteral("Documents"));
   QDir(hjem.path()).mkpath(QStringLiteral("runtime"));
@@ -109,6 +120,13 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandre
     // Cells of 16, squares, outlines, black on money green, speed position 0.
     QFile optioner(hjem.filePath(QStringLiteral("Documents/Celvaria.txt")));
     if (optioner.open(QIODevice::WriteOnly)) optioner.write("0\r\n0\r\n0\r\n0\r\n17\r\n0\r\n");
+  }
+  if (dim != 16) {
+    // A zoom's cell size, kept while the options file's size is 16 (code 0).
+    QDir(hjem.path()).mkpath(QStringLiteral(".config/Celvaria"));
+    QFile indstillinger(hjem.filePath(QStringLiteral(".config/Celvaria/Celvaria.conf")));
+    if (indstillinger.open(QIODevice::WriteOnly))
+      indstillinger.write("[Zoom]\nCellestoerrelse=" + QByteArray::number(dim) + "\nDialogkode=0\n");
   }
   const QString fyld = hjem.filePath(QStringLiteral("fyld.clv"));
   const auto celler = SkrivFyld(fyld, vandret, lodret);
@@ -134,7 +152,7 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandre
 
   // Without a window manager the window takes the size and place asked for,
   // and its client area starts at the screen's corner.
-  const int bredde = vandret * Dim, hojde = lodret * Dim + 62;
+  const int bredde = vandret * dim, hojde = lodret * dim + 62;
   skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), vindue, QStringLiteral("0"), QStringLiteral("0")});
   skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), vindue, QString::number(bredde), QString::number(hojde)});
   const bool sized = VentPaa(
@@ -156,7 +174,7 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandre
   skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), fyld});
   skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
   const auto vises = [&](std::pair<int, int> celle) {
-    return skaerm.Pixel((celle.first - 1) * Dim + Dim / 2, 32 + (celle.second - 1) * Dim + Dim / 2) == Pengegroen;
+    return skaerm.Pixel((celle.first - 1) * dim + dim / 2, 32 + (celle.second - 1) * dim + dim / 2) == Pengegroen;
   };
   if (!VentPaa([&] { return vises(celler.front()) && vises(celler.back()); }, 20000)) {
     std::fprintf(stderr, "the fill did not show\n");
@@ -181,6 +199,7 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, int vandre
   const double program1 = TVirtuelSkaerm::CpuNs(pid), x1 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
   maaling.program = (program1 - program0) / 1e6 / tik;
   maaling.xserver = (x1 - x0) / 1e6 / tik;
+  maaling.rss = double(TVirtuelSkaerm::RssKb(pid)) / 1024;
   profilProgram.reset();
   profilX.reset();
   return slut();
@@ -207,24 +226,27 @@ int main(int argc, char** argv) {
               "median of %d runs\n",
               tik, Periode, runder);
   int fejl = 0;
-  std::vector<std::pair<int, int>> stoerrelser{{240, 131}, {120, 58}};
+  std::vector<TUnivers> stoerrelser{{240, 131, 16}, {120, 58, 16}, {3840, 2028, 1}};
   if (argc > 3) {
-    const QStringList dele = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
-    if (dele.size() == 2) stoerrelser = {{std::max(1, dele[0].toInt()), std::max(1, dele[1].toInt())}};
+    const QStringList dele = QString::fromLocal8Bit(argv[3]).split(QRegularExpression(QStringLiteral("[x@]")));
+    if (dele.size() >= 2)
+      stoerrelser = {{std::max(1, dele[0].toInt()), std::max(1, dele[1].toInt()), dele.size() > 2 ? std::max(1, dele[2].toInt()) : 16}};
   }
-  for (const auto& [vandret, lodret] : stoerrelser) {
-    std::vector<double> programTid, xTid;
+  for (const TUnivers& u : stoerrelser) {
+    std::vector<double> programTid, xTid, rss;
     for (int r = 0; r < runder; ++r) {
-      const TMaaling m = KoerEn(skaerm, program, vandret, lodret, tik);
+      const TMaaling m = KoerEn(skaerm, program, u, tik);
       if (m.program < 0) {
         ++fejl;
         continue;
       }
       programTid.push_back(m.program);
       xTid.push_back(m.xserver);
+      rss.push_back(m.rss);
     }
-    std::printf("  %3d x %3d cells (%4d x %4d)   program %6.2f ms   X server %6.2f ms\n", vandret, lodret,
-                vandret * Dim, lodret * Dim + 62, Median(programTid), Median(xTid));
+    std::printf("  %4d x %4d cells of %2d px (%4d x %4d)   program %6.2f ms   X server %6.2f ms   resident %6.1f MB\n",
+                u.vandret, u.lodret, u.dim, u.vandret * u.dim, u.lodret * u.dim + 62, Median(programTid),
+                Median(xTid), Median(rss));
     std::fflush(stdout);
   }
   return fejl ? 1 : 0;

@@ -69,6 +69,11 @@ void TCanvas::Aendret(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::in
   if (foerste && OnAendring) OnAendring();
 }
 
+void TCanvas::Tegnet(const QRect& enheder) {
+  if (Klar() && !enheder.isEmpty())
+    Aendret(enheder.left(), enheder.top(), std::int64_t(enheder.right()) + 1, std::int64_t(enheder.bottom()) + 1);
+}
+
 void TCanvas::AendretLogisk(const QRect& r) {
   if (r.isEmpty()) return;
   Aendret(TilEnhed(r.left()), TilEnhed(r.top()), TilEnhed(std::int64_t(r.right()) + 1), TilEnhed(std::int64_t(r.bottom()) + 1));

@@ -120,6 +120,9 @@ class TCanvas {
     return FAendret.Tag(gabAreal, maksRektangler);
   }
   void SetAendringsFlise(int side);
+  // The owner wrote these device pixels into the image itself, without the
+  // canvas (a grid of small cells drawn row by row): they count as drawn.
+  void Tegnet(const QRect& enheder);
   // Called when the first drawing after TagAendret happens.
   std::function<void()> OnAendring;
 

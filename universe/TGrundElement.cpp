@@ -50,35 +50,53 @@ void TGrundElement::initFelter() {
   FGitter.initFelter(width() / FFeltDim, height() / FFeltDim);
   // The cells tile the control from its corner: the window is told of
   // changed cells, one tile each.
-  Canvas().SetAendringsFlise(FFeltDim);
+  Canvas().SetAendringsFlise(aendringsFlise());
+}
+
+int TGrundElement::aendringsFlise() const {
+  return FFeltDim <= TRaekkeTegner::StoersteDim ? 64 * FFeltDim : FFeltDim;
+}
+
+bool TGrundElement::raekkevis() {
+  return FFeltDim <= TRaekkeTegner::StoersteDim && FRaekker.Forbered(Billede().devicePixelRatio(), udseende());
 }
 
 void TGrundElement::Paint() {
   TCanvas& c = Canvas();
   c.Brush().Color = FFeltfarve;
   c.Brush().Style = bsSolid;
-  c.FillRect(TRect{0, 0, width(), height()});
-  c.Pen().Color = udenOmrids ? FFeltfarve : FStregfarve;
-  c.Pen().Width = 1;
-  c.Pen().Style = psSolid;
+  const int vandret = FGitter.AntalVandret(), lodret = FGitter.AntalLodret();
   FMaaltDim = FFeltDim;
-  FMaaltAntal = {FGitter.AntalVandret(), FGitter.AntalLodret()};
+  FMaaltAntal = {vandret, lodret};
   FOmridsStaar = false;
-  for (int i = 1; i <= FGitter.AntalVandret(); ++i)
-    for (int j = 1; j <= FGitter.AntalLodret(); ++j) paintFelt(i, j);
+  if (raekkevis()) {
+    // The rows cover their cells: only the strips beside and below them
+    // are filled first.
+    c.FillRect(TRect{vandret * FFeltDim, 0, width(), height()});
+    c.FillRect(TRect{0, lodret * FFeltDim, width(), height()});
+    for (int j = 1; j <= lodret; ++j) tegnOrd(j, 0, FGitter.Celler().OrdPrRaekke());
+    return;
+  }
+  c.FillRect(TRect{0, 0, width(), height()});
+  for (int i = 1; i <= vandret; ++i)
+    for (int j = 1; j <= lodret; ++j) paintFelt(i, j);
   FOmridsStaar = true;
 }
 
 void TGrundElement::paintFelt(int i, int j) {
-  TCanvas& c = Canvas();
-  const bool lever = FGitter.Lever(i, j);
-  const TRect r = FeltRect(i, j);
-  c.Brush().Color = lever ? FAktivfarve : FFeltfarve;
-  if (lever && anvendEllipse) c.Ellipse(r);
+  if (raekkevis()) {
+    tegnOrd(j, std::size_t(i - 1) / 64, std::size_t(i - 1) / 64 + 1);
+    return;
+  }
   // A square cell's outline is the same living or dead: once the universe
   // is painted, a cell changes only inside, and the screen is told only that.
-  else if (FOmridsStaar && !anvendEllipse) c.RectangleSammeOmrids(r);
-  else c.Rectangle(r);
+  TegnCelle(Canvas(), FeltRect(i, j), FGitter.Lever(i, j), udseende(), FOmridsStaar);
+}
+
+void TGrundElement::tegnOrd(int j, std::size_t fra, std::size_t til) {
+  const TBitGitter& celler = FGitter.Celler();
+  if (QImage* billede = Canvas().Billede())
+    Canvas().Tegnet(FRaekker.Tegn(*billede, celler.Raekke(j - 1), celler.Bredde(), j - 1, fra, til));
 }
 
 std::optional<FeltNr> TGrundElement::FeltVed(int x, int y) const {
@@ -90,7 +108,20 @@ std::optional<FeltNr> TGrundElement::FeltVed(int x, int y) const {
 }
 
 void TGrundElement::tegnVendte() {
-  FGitter.ForHvertVendt([this](int i, int j) { paintFelt(i, j); });
+  if (!raekkevis()) {
+    FGitter.ForHvertVendt([this](int i, int j) { paintFelt(i, j); });
+    return;
+  }
+  // Neighbouring changed words of a row are drawn, and told, as one run.
+  const std::vector<TOrdVending>& vendte = FGitter.Vendte();
+  const std::size_t ordPrRaekke = FGitter.Celler().OrdPrRaekke();
+  for (std::size_t n = 0; n < vendte.size();) {
+    const std::uint32_t foerste = vendte[n].plads;
+    std::uint32_t sidste = foerste;
+    const std::uint32_t raekkeSlut = std::uint32_t((foerste / ordPrRaekke + 1) * ordPrRaekke);
+    for (++n; n < vendte.size() && vendte[n].plads == sidste + 1 && vendte[n].plads < raekkeSlut; ++n) ++sidste;
+    tegnOrd(int(foerste / ordPrRaekke) + 1, foerste % ordPrRaekke, sidste % ordPrRaekke + 1);
+  }
 }
 
 void TGrundElement::saetFelt(int i, int j, bool levende) {
@@ -113,7 +144,7 @@ bool TGrundElement::fortrydEllerGentag(bool (TGitter::*hvad)(const TGitter::TMaa
   if (FFeltDim != foer) {
     const QRect omraade = nytOmraade();
     SetBounds(omraade.x(), omraade.y(), omraade.width(), omraade.height());
-    Canvas().SetAendringsFlise(FFeltDim);
+    Canvas().SetAendringsFlise(aendringsFlise());
     Repaint();
   } else {
     tegnVendte();
@@ -244,7 +275,7 @@ void TGrundElement::Zoom(int dim, std::optional<QPoint> fast) {
   const QRect omraade = nytOmraade();
   SetBounds(omraade.x(), omraade.y(), omraade.width(), omraade.height());
   FGitter.Zoom(ny.i, ny.j, dx, dy, foer, dim);
-  Canvas().SetAendringsFlise(FFeltDim);
+  Canvas().SetAendringsFlise(aendringsFlise());
   Repaint();
 }
 

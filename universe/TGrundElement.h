@@ -1,6 +1,9 @@
 #pragma once
 // The universe control: a child of the main window that shows the grid of
-// cells (TGitter) and draws every change at once on its own canvas. It sizes
+// cells (TGitter) and draws every change at once on its own canvas: cells
+// of 8 pixels and more one by one, smaller ones a word of a row at a time
+// straight from the grid's bits (TRaekkeTegner), so that a 4K screen of
+// cells of one pixel costs no call per cell. It sizes
 // itself from its parent's client area, between the parent's two button bars,
 // but only when initFelter runs. The left mouse button draws living cells,
 // the right one erases them; OnFeltInfo tells the owner which cell the
@@ -10,6 +13,7 @@
 #include "universe/Moenstre.h"
 #include "universe/Rle.h"
 #include "universe/TGitter.h"
+#include "universe/TRaekkeTegner.h"
 
 #include <array>
 #include <functional>
@@ -147,6 +151,17 @@ class TGrundElement : public TCustomControl {
   // Empties the grid and paints it, so its cells are laid out.
   void tomtUnivers();
   void paintFelt(int i, int j);
+  TCelleUdseende udseende() const {
+    return {FFeltDim, anvendEllipse, udenOmrids, FFeltfarve, FStregfarve, FAktivfarve};
+  }
+  // Whether the cells are drawn row by row, with the stamps made for now.
+  bool raekkevis();
+  // Draws the words fra <= w < til of row j (from 1) row by row, and tells
+  // the canvas.
+  void tegnOrd(int j, std::size_t fra, std::size_t til);
+  // The side of the canvas's tiles of change: a cell, or for cells drawn
+  // row by row the 64 cells of a word.
+  int aendringsFlise() const;
   // Draws the cells the grid's last operation flipped.
   void tegnVendte();
   bool fortrydEllerGentag(bool (TGitter::*hvad)(const TGitter::TMaal&));
@@ -198,4 +213,5 @@ class TGrundElement : public TCustomControl {
   FeltNr FMaaltAntal;
   int FHjulRest = 0;  // wheel turned short of a whole step
   std::optional<FeltNr> FSidsteFelt;  // where the drag was last reported
+  TRaekkeTegner FRaekker;
 };

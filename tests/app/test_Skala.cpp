@@ -98,8 +98,9 @@ TEST_F(SkalaTest, ACellsCircleIsRoundAtTheDeviceResolution) {
     }
   EXPECT_EQ(celle.pixel(n / 2, n / 2), Pengegroen);
   EXPECT_EQ(celle.pixel(n / 2, 0), Graa);
-  // The corner shows the cell's outline, just inside it the background.
-  EXPECT_EQ(celle.pixel(0, 0), Graa);
+  // The corner and just inside it the background, as a full paint shows a
+  // living circle: the empty cell's outline drawn before is gone.
+  EXPECT_EQ(celle.pixel(0, 0), Sort);
   const int e1 = int(Can().TilEnhed(1));
   EXPECT_EQ(celle.pixel(e1, e1), Sort);
 }
@@ -136,6 +137,57 @@ TEST_F(SkalaTest, TheWindowShowsTheBackingImageAsItChanges) {
   for (int y = 0; y < vist.height(); ++y)
     for (int x = 0; x < vist.width(); ++x)
       ASSERT_EQ(vist.pixel(x, y) | 0xFF000000u, Billede().pixel(x, y)) << "device pixel " << x << "," << y;
+}
+
+// Every zoom size and look at the screen's resolution: a square cell is its
+// outline's logical pixels and its inside's, block for block; a circle is
+// what the canvas's ellipse gives in the cell's box, on the background;
+// below 4 pixels a cell is a filled block. A step drawn where cells
+// changed looks like a full repaint.
+TEST_F(SkalaTest, EverySizeDrawsItsCellsInWholeDeviceBlocksAndAStepLooksLikeAFullRepaint) {
+  for (const int dim : {8, 4, 2, 1})
+    for (const bool ellipse : {false, true})
+      for (const bool udenOmrids : {false, true}) {
+        SCOPED_TRACE(testing::Message() << dim << " pixels" << (ellipse ? ", circles" : ", squares")
+                                        << (udenOmrids ? " without outline" : " with outline"));
+        univers->Zoom(dim);
+        univers->setFigur(ellipse);
+        univers->setOmrids(udenOmrids);
+        univers->initFelter();
+        univers->Repaint();
+        for (int i = 5; i <= 7; ++i) univers->saetFelt(i, 3, true);
+        univers->saetFelt(2, 2, true);
+        const QRgb kant = udenOmrids ? Sort : Graa;
+        // A living circle as the canvas draws it alone.
+        QImage cirkel(Celle(2, 2).size(), QImage::Format_RGB32);
+        cirkel.setDevicePixelRatio(Skala());
+        cirkel.fill(Sort);
+        {
+          TCanvas c(&cirkel);
+          c.Pen().Color = udenOmrids ? clBlack : clGray;
+          c.Brush().Color = clMoneyGreen;
+          c.Ellipse(0, 0, dim, dim);
+        }
+        for (const FeltNr f : {FeltNr{1, 1}, FeltNr{2, 2}, FeltNr{6, 3}, FeltNr{7, 4}}) {
+          const bool lever = univers->Gitter().Lever(f.i, f.j);
+          const QRect r = Celle(f.i, f.j);
+          for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+              const int lx = Can().FraEnhed(x) - (f.i - 1) * dim, ly = Can().FraEnhed(y) - (f.j - 1) * dim;
+              const bool iKant = lx == 0 || lx == dim - 1 || ly == 0 || ly == dim - 1;
+              QRgb forventet = lever ? Pengegroen : Sort;
+              if (dim >= 4 && lever && ellipse) forventet = cirkel.pixel(x - r.left(), y - r.top());
+              else if (dim >= 4 && iKant) forventet = kant;
+              ASSERT_EQ(Billede().pixel(x, y), forventet) << "cell " << f.i << "," << f.j << ", device pixel " << x << "," << y;
+            }
+        }
+        for (int n = 1; n <= 2; ++n) {
+          ASSERT_TRUE(univers->generationGo());
+          const QImage tegnet = Billede().copy();
+          univers->Repaint();
+          ASSERT_TRUE(tegnet == Billede()) << "generation " << n;
+        }
+      }
 }
 
 TEST(Skala, TheColourBoxsOutlineIsOneLogicalPixelOfWholeDevicePixels) {
