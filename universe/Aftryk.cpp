@@ -4,8 +4,7 @@
 
 namespace {
 
-// Two fixed bases below the modulus, chosen at random once.
-constexpr std::uint64_t GrundA = 0x0E3779B97F4A7C15ull;
+// The row base, below the modulus, chosen at random once.
 constexpr std::uint64_t GrundB = 0x14F1BBCDCBFA5395ull;
 
 __extension__ typedef unsigned __int128 TDobbelt;
@@ -68,21 +67,11 @@ std::uint64_t Potens(std::uint64_t a, std::uint64_t n, std::uint64_t (*gange)(st
 
 void TAftryk::Nulstil(int antalVandret, int antalLodret) {
   const std::size_t bredde = std::size_t(std::max(antalVandret, 0)), hoejde = std::size_t(std::max(antalLodret, 0));
-  const std::size_t ord = (bredde + 63) / 64;
   FLevende = 0;
   FSum = 0;
   FRaekkeAntal.assign(hoejde, 0);
-  FOrdKolonneAntal.assign(ord, 0);
-  if (FPotOrd.size() < ord) FPotOrd = Potenser(Potens(GrundA, 64, Gange), ord, Gange);
+  FOrdKolonneAntal.assign((bredde + 63) / 64, 0);
   if (FPotB.size() < hoejde) FPotB = Potenser(GrundB, hoejde, Gange);
-  if (FByteSum[0][1] == 0) {
-    const std::vector<std::uint64_t> a = Potenser(GrundA, 64, Gange);
-    for (std::size_t byte = 0; byte < 8; ++byte)
-      for (std::size_t v = 1; v < 256; ++v) {
-        const std::size_t lav = std::size_t(__builtin_ctzll(v));
-        FByteSum[byte][v] = Plus(FByteSum[byte][v & (v - 1)], a[8 * byte + lav]);
-      }
-  }
 }
 
 TAftrykVaerdi TAftryk::Vaerdi(const TBitGitter& celler, bool torus) const {
@@ -131,14 +120,14 @@ TAftrykVaerdi TAftryk::Vaerdi(const TBitGitter& celler, bool torus) const {
   v.nede = r1 + 1;
   v.venstre = w0 * 64 + __builtin_ctzll(venstreOrd) + 1;
   v.hojre = w1 * 64 + 63 - __builtin_clzll(hoejreOrd) + 1;
-  const std::uint64_t invA = Potens(GrundA, Modulus - 2, Gange), invB = Potens(GrundB, Modulus - 2, Gange);
-  v.form = Gange(Gange(FSum, Potens(invA, std::uint64_t(v.venstre - 1), Gange)), Potens(invB, std::uint64_t(r0), Gange));
+  const std::uint64_t invB = Potens(GrundB, Modulus - 2, Gange);
+  // Divided by 2^(venstre - 1): multiplied by 2^(61 - (venstre - 1) % 61).
+  v.form = Gange(Drej(FSum, unsigned((61 - (v.venstre - 1) % 61) % 61)), Potens(invB, std::uint64_t(r0), Gange));
   return v;
 }
 
 std::uint64_t TAftryk::FormOverSoemmen(const TBitGitter& celler, int ox, int oy) const {
   const int hoejde = celler.Hoejde(), bredde = celler.Bredde();
-  const std::vector<std::uint64_t> a = Potenser(GrundA, std::size_t(bredde), Gange);
   std::uint64_t sum = 0;
   for (int r = 0; r < hoejde; ++r) {
     if (FRaekkeAntal[std::size_t(r)] == 0) continue;
@@ -147,7 +136,7 @@ std::uint64_t TAftryk::FormOverSoemmen(const TBitGitter& celler, int ox, int oy)
     for (std::size_t w = 0; w < celler.OrdPrRaekke(); ++w)
       for (std::uint64_t bits = raekke[w]; bits; bits &= bits - 1) {
         const int i = int(w) * 64 + __builtin_ctzll(bits);
-        raekkeSum = Plus(raekkeSum, a[std::size_t((i - ox + bredde) % bredde)]);
+        raekkeSum = Plus(raekkeSum, Drej(1, unsigned(((i - ox + bredde) % bredde) % 61)));
       }
     sum = Plus(sum, Gange(raekkeSum, FPotB[std::size_t((r - oy + hoejde) % hoejde)]));
   }

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <utility>
 
-TOrdDel::TOrdDel(int bredde, int hoejde, std::vector<TOrdVending> ord)
+TOrdDel::TOrdDel(int bredde, int hoejde, std::span<const TOrdVending> ord)
     : FBredde(bredde), FHoejde(hoejde), FAntal(ord.size()) {
   // A list costs 12 bytes a word, every word of the grid 8.
   const std::size_t alle = OrdPrRaekke() * std::size_t(std::max(hoejde, 0));

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <vector>
 
 // A cell as one sortable number: column in the high half, row in the low.
@@ -37,7 +38,7 @@ struct TOrdVending {
 class TOrdDel {
  public:
   // ord: ascending by place, each place once, no word without bits.
-  TOrdDel(int bredde, int hoejde, std::vector<TOrdVending> ord);
+  TOrdDel(int bredde, int hoejde, std::span<const TOrdVending> ord);
 
   int Bredde() const { return FBredde; }
   int Hoejde() const { return FHoejde; }

@@ -1,5 +1,7 @@
 #include "universe/TGitter.h"
 
+#include "universe/Bits.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -119,19 +121,32 @@ void TGitter::vend(int r, std::size_t ord, std::uint64_t bits) {
 }
 
 void TGitter::blivTil(const TBitGitter& maal) {
+  // The path of vend, a row at a time: a generation of a large universe
+  // changes most of its words.
   const std::size_t ordPrRaekke = FCeller.OrdPrRaekke();
   for (int r = 0; r < FCeller.Hoejde(); ++r) {
-    const std::uint64_t* nu = FCeller.Raekke(r);
+    std::uint64_t* nu = FCeller.Raekke(r);
     const std::uint64_t* ny = maal.Raekke(r);
-    for (std::size_t w = 0; w < ordPrRaekke; ++w)
-      if (const std::uint64_t forskel = nu[w] ^ ny[w]) vend(r, w, forskel);
+    FAftryk.VendRaekke(r, nu, ny, ordPrRaekke);
+    std::uint64_t* naeste = FNaeste.Raekke(r);
+    const std::uint32_t forrest = std::uint32_t(std::size_t(r) * ordPrRaekke);
+    for (std::size_t w = 0; w < ordPrRaekke; ++w) {
+      const std::uint64_t forskel = nu[w] ^ ny[w];
+      if (!forskel) continue;
+      nu[w] = naeste[w] = ny[w];
+      const TOrdVending vending{forrest + std::uint32_t(w), forskel};
+      if (!FVendte.empty() && vending.plads <= FVendte.back().plads) FVendteSorteret = false;
+      FVendte.push_back(vending);
+      FTegnes.push_back(vending);
+    }
   }
 }
 
 void TGitter::gemDel() {
   if (!FVendteSorteret) Saml(FVendte);
   FVendteSorteret = true;
-  if (!FVendte.empty()) FDele.emplace_back(AntalVandret(), AntalLodret(), std::move(FVendte));
+  // Copied, so that the list keeps its memory for the next change.
+  if (!FVendte.empty()) FDele.emplace_back(AntalVandret(), AntalLodret(), FVendte);
   FVendte.clear();
 }
 
@@ -177,7 +192,7 @@ int TGitter::beregnNaesteGeneration() {
   for (int r = 0; r < FCeller.Hoejde(); ++r) {
     const std::uint64_t* nu = FCeller.Raekke(r);
     const std::uint64_t* naeste = FNaeste.Raekke(r);
-    for (std::size_t w = 0; w < FCeller.OrdPrRaekke(); ++w) aendringer += __builtin_popcountll(nu[w] ^ naeste[w]);
+    for (std::size_t w = 0; w < FCeller.OrdPrRaekke(); ++w) aendringer += AntalBits(nu[w] ^ naeste[w]);
   }
   FSkridtVenter = aendringer > 0;
   if (aendringer == 0) {
