@@ -12,7 +12,7 @@ namespace {
 
 class Installation : public RigtigtVindue {
  public:
-  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), true); }
+  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), vhOpenbox); }
 };
 
 TEST_F(Installation, InAFreshPrefixItsDesktopFilesValidateAndTheProgramStartsWithItsIcon) {

@@ -14,7 +14,7 @@ namespace {
 
 class Skrivebord : public RigtigtVindue {
  public:
-  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), true); }
+  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), vhOpenbox); }
 
  protected:
   // Opens the insert dialog with the key i and returns its id.
