@@ -2,12 +2,33 @@
 
 #include "platform/EFejl.h"
 #include "platform/TFont.h"
+#include "platform/X11Vindue.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTranslator>
 
 #include <new>
+
+namespace {
+
+QPointer<QWidget>& Hovedform() {
+  static QPointer<QWidget> form;
+  return form;
+}
+
+// A box without an owner is made transient for Qt's hidden leader window,
+// and task lists show it as a program of its own.
+void VisBoks(QMessageBox::Icon ikon, const QString& titel, const QString& tekst) {
+  QWidget* ejer = QApplication::activeWindow();
+  if (!ejer || !ejer->isVisible() || ejer->windowType() == Qt::Popup) ejer = Hovedform();
+  QMessageBox boks(ikon, titel, tekst, QMessageBox::Ok, ejer);
+  UdenOpgavelinje(&boks);
+  boks.exec();
+}
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Celvaria"));
@@ -36,11 +57,11 @@ void TApplication::ShowException(const std::exception& fejl) {
   QString tekst = egen ? egen->Besked() : QString::fromUtf8(fejl.what());
   if (dynamic_cast<const std::bad_alloc*>(&fejl))
     tekst = QStringLiteral("Der er ikke hukommelse nok til at gøre handlingen færdig.");
-  QMessageBox boks(QMessageBox::Critical, QStringLiteral("Celvaria"), tekst, QMessageBox::Ok);
-  boks.exec();
+  VisBoks(QMessageBox::Critical, QStringLiteral("Celvaria"), tekst);
 }
 
-void VisInformation(const QString& tekst) {
-  QMessageBox boks(QMessageBox::Information, QStringLiteral("Information"), tekst, QMessageBox::Ok);
-  boks.exec();
-}
+QWidget* TApplication::MainForm() { return Hovedform(); }
+
+void TApplication::SetMainForm(QWidget* form) { Hovedform() = form; }
+
+void VisInformation(const QString& tekst) { VisBoks(QMessageBox::Information, QStringLiteral("Information"), tekst); }

@@ -45,6 +45,7 @@ class ModalBokse {
       FTekster << boks->text();
       FTitler << boks->windowTitle();
       FIkoner << boks->icon();
+      FEjere << boks->parentWidget();
       boks->done(QMessageBox::Ok);
     });
     FTimer.start();
@@ -53,12 +54,15 @@ class ModalBokse {
   const QStringList& Tekster() const { return FTekster; }
   const QStringList& Titler() const { return FTitler; }
   const QList<QMessageBox::Icon>& Ikoner() const { return FIkoner; }
+  // The window each box belonged to.
+  const QList<QWidget*>& Ejere() const { return FEjere; }
 
  private:
   QTimer FTimer;
   QStringList FTekster;
   QStringList FTitler;
   QList<QMessageBox::Icon> FIkoner;
+  QList<QWidget*> FEjere;
 };
 
 // A small picture of an image region as text, one character per pixel, from

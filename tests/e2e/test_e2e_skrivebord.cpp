@@ -1,8 +1,9 @@
 // Celvaria on a desktop: a 1366 x 768 screen managed by openbox. Only the
 // main window is in the task list, the topmost windows are owned by it and
-// go with it when it is minimised, modal dialogs open in front of them,
-// every window opens inside the screen and the laws dialog clear of the
-// insert dialog, and the main window's keys work again after a window closes.
+// go with it when it is minimised, modal dialogs and message boxes open in
+// front of them and belong to the window they came from, every window
+// opens inside the screen and the laws dialog clear of the insert dialog,
+// and the main window's keys work again after a window closes.
 
 #include "tests/e2e/RigtigtVindue.h"
 
@@ -45,7 +46,20 @@ class Skrivebord : public RigtigtVindue {
     return false;
   }
 
-  static constexpr int InfoLittKnap = 14, InfoKnap = 40, LovKnap = 66, LukKnap = 170;
+  // The window a window is transient for, in hex, or empty.
+  QString Ejer(const QString& id) {
+    return Egenskab(id, QStringLiteral("WM_TRANSIENT_FOR")).section(QLatin1Char('#'), 1).trimmed();
+  }
+  bool UdenforOpgavelinjen(const QString& id) {
+    const QString tilstand = Egenskab(id, QStringLiteral("_NET_WM_STATE"));
+    return tilstand.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")) &&
+           tilstand.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER"));
+  }
+  void Minimer() {
+    Xkoer(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), Hovedvindue()});
+  }
+
+  static constexpr int InfoLittKnap = 14, InfoKnap = 40, LovKnap = 66, LukKnap = 170, VaelgKnap = 332;
   QPoint FIndsaet;
 };
 
@@ -137,6 +151,33 @@ TEST_F(Skrivebord, ModalDialogsAndMessageBoxesOpenInFrontOfTheTopmostInsertDialo
   EXPECT_TRUE(VentOver(fejl, indsaet));
   Tast(QStringLiteral("Return"));
   EXPECT_TRUE(VentSkjult(QStringLiteral("^Celvaria$")));
+  LukRent();
+}
+
+TEST_F(Skrivebord, AMessageBoxBelongsToTheWindowItCameFromAndHasNoTaskListEntry) {
+  Start();
+  // Ctrl+V with nothing on the clipboard, in the main window.
+  Tast(QStringLiteral("ctrl+v"));
+  QString boks = Vindue(QStringLiteral("^Information$"));
+  ASSERT_FALSE(boks.isEmpty());
+  EXPECT_TRUE(Samme(Ejer(boks), Hovedvindue()));
+  EXPECT_TRUE(UdenforOpgavelinjen(boks));
+  Tast(QStringLiteral("Return"));
+  ASSERT_TRUE(VentSkjult(QStringLiteral("^Information$")));
+
+  // "Vælg" in the insert dialog with the glider gun, 37 columns wide, and
+  // cells of 24 pixels: 30 columns.
+  const QString indsaet = AabnIndsaet();
+  KlikSkaerm(FIndsaet + QPoint(256, 416));  // "Stor"
+  KlikSkaerm(FIndsaet + QPoint(100, 17 + 7 * 17 + 8));  // row 7
+  KlikIndsaet(VaelgKnap);
+  boks = Vindue(QStringLiteral("^Information$"));
+  ASSERT_FALSE(boks.isEmpty());
+  EXPECT_TRUE(Samme(Ejer(boks), indsaet)) << "the insert dialog had the keys";
+  EXPECT_TRUE(UdenforOpgavelinjen(boks));
+  EXPECT_TRUE(VentOver(boks, indsaet));
+  Tast(QStringLiteral("Return"));
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Information$")));
   LukRent();
 }
 
