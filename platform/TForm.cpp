@@ -66,7 +66,11 @@ void TForm::anvendOverst(bool overst) {
   Qt::WindowFlags flag = windowFlags();
   flag.setFlag(Qt::WindowStaysOnTopHint, overst);
   if (flag == windowFlags()) return;
-  if (QWindow* vindue = windowHandle()) {
+  if (SaetOverst(this, overst)) {
+    // The window system has it; the X window keeps the flags it was made
+    // with, so Qt never makes a new one for it.
+    overrideWindowFlags(flag);
+  } else if (QWindow* vindue = windowHandle()) {
     // Straight to the window system: QWidget::setWindowFlags would hide
     // the window and show it again.
     overrideWindowFlags(flag);
@@ -93,17 +97,24 @@ void TForm::SetEjer(TForm* ejer) {
 }
 
 void TForm::setVisible(bool synlig) {
-  if (synlig && !isVisible()) placer();
-  if (synlig && FEjer) {
+  const bool vises = synlig && !isVisible();
+  if (vises) placer();
+  const bool overst = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  // The window manager reads the states when it maps the window, and a
+  // minimised window is mapped as soon as it is no longer minimised: set
+  // them before. Qt adds the state its flags were made with.
+  if (vises && FEjer) UdenOpgavelinje(this);
+  if (vises && FTopmost) SaetOverst(this, overst);
+  if (synlig && FEjer && isMinimized()) {
     // Without a task-list entry a minimised window could not be found
     // again; and window managers that minimise an owned window with its
     // owner would minimise the owner once more if it came back minimised.
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (!isVisible()) UdenOpgavelinje(this);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
   }
   // Some platforms take the keys from a window before it hears it is hidden.
   if (!synlig) FVarAktiv = isVisible() && isActiveWindow();
   QWidget::setVisible(synlig);
+  if (vises && FTopmost && !overst) SaetOverst(this, false);
 }
 
 QMargins TForm::Ramme() const {
@@ -178,6 +189,17 @@ void TForm::hideEvent(QHideEvent* event) {
     FEjer->activateWindow();
 }
 
+void TForm::VisUdenTaster() {
+  // The attribute reaches Qt's X11 window only when that is made; a window
+  // shown before takes it from its window's property.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  QWindow* vindue = windowHandle();
+  if (vindue) vindue->setProperty("_q_showWithoutActivating", true);
+  show();
+  if (vindue) vindue->setProperty("_q_showWithoutActivating", QVariant());
+  setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 void TForm::ejerSkiftet() {
   if (FEjer->isMinimized()) {
     if (!isVisible()) return;
@@ -187,9 +209,7 @@ void TForm::ejerSkiftet() {
     FSkjultMedEjer = false;
     // The keys stay with the owner the user brought back, also where the
     // window manager hands them to an owned window that appears.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    VisUdenTaster();
     FEjer->activateWindow();
   }
 }

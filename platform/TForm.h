@@ -58,6 +58,8 @@ class TForm : public QWidget {
   void opdaterFilter();
   void anvendOverst(bool overst);
   void ejerSkiftet();
+  // Shows the window and leaves the keys where they are.
+  void VisUdenTaster();
   void placer();
   QMargins Ramme() const;
 
