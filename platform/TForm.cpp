@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -52,7 +55,8 @@ void TForm::SetColor(TColor farve) {
 void TForm::SetFastDialog(int bredde, int hojde) {
   setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(bredde, hojde);
+  FFast = QSize(bredde, hojde);
+  setFixedSize(FFast);
 }
 
 void TForm::SetTopmost(bool topmost) {
@@ -129,7 +133,11 @@ void TForm::placer() {
   // Before its first showing a window knows no frame: it takes its owner's
   // as a guess and is placed again when its own is known.
   FPlacerIgen = Margener(this).isNull();
-  const QRect ydre(pos(), size().grownBy(Ramme()));
+  QMargins ramme = Ramme();
+  // At a fractional scale the frame's sides come rounded to whole logical
+  // pixels, together up to one short each way.
+  const qreal skala = skaerm->devicePixelRatio();
+  if (skala != std::floor(skala)) ramme += QMargins(0, 0, 1, 1);
   QList<QRect> optaget;
   if (!FTopmost) {
     for (const QWidget* w : QApplication::topLevelWidgets()) {
@@ -137,9 +145,52 @@ void TForm::placer() {
       if (form && form != this && form->FTopmost && form->isVisible()) optaget.append(form->frameGeometry());
     }
   }
-  const QPoint sted = VinduesPlads(ydre, skaerm->availableGeometry(), optaget);
-  if (sted != ydre.topLeft()) move(sted);
-  FSted = sted;
+  const QRect plads = skaerm->availableGeometry();
+  // A fixed dialog asks for its designed size each time and can take any
+  // smaller one: what does not fit, it scrolls.
+  const bool fast = FFast.isValid();
+  QSize klient = fast ? FFast : size();
+  const QSize mindst = fast ? QSize() : minimumSize().grownBy(ramme);
+  QRect ny = VinduesRamme(QRect(pos(), klient.grownBy(ramme)), mindst, plads, optaget);
+  if (fast && ny.height() < klient.grownBy(ramme).height()) {
+    // The scroll bar beside the controls, where the width allows: then
+    // only one way scrolls.
+    klient.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    ny = VinduesRamme(QRect(pos(), klient.grownBy(ramme)), mindst, plads, optaget);
+  }
+  if (fast) rul(ny.size().shrunkBy(ramme));
+  else if (ny.size().shrunkBy(ramme) != size()) resize(ny.size().shrunkBy(ramme));
+  if (ny.topLeft() != pos()) move(ny.topLeft());
+  FSted = QRect(ny.topLeft(), size());
+}
+
+void TForm::rul(QSize klient) {
+  if (klient == size()) return;
+  if (!FRulle && klient.width() >= FFast.width() && klient.height() >= FFast.height()) {
+    setFixedSize(klient);
+    return;
+  }
+  if (!FRulle) {
+    // The controls keep their places inside a page of the designed size.
+    auto* side = new QWidget;
+    side->resize(FFast);
+    for (QObject* o : children()) {
+      auto* kontrol = qobject_cast<QWidget*>(o);
+      if (!kontrol || kontrol->isWindow()) continue;
+      const QRect sted = kontrol->geometry();
+      const bool skjult = kontrol->isHidden();
+      kontrol->setParent(side);
+      kontrol->setGeometry(sted);
+      if (!skjult) kontrol->show();
+    }
+    FRulle = new QScrollArea(this);
+    FRulle->setObjectName(QStringLiteral("rulle"));
+    FRulle->setFrameShape(QFrame::NoFrame);
+    FRulle->setWidget(side);
+    FRulle->show();
+  }
+  setFixedSize(klient);
+  FRulle->setGeometry(rect());
 }
 
 void TForm::VisCentreret(const QWidget* over) {
@@ -173,9 +224,9 @@ void TForm::Vis() {
 bool TForm::event(QEvent* event) {
   if (FPlacerIgen && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
       !Margener(this).isNull()) {
-    // Only where it was put: a window moved since then stays where it went.
+    // Only as it was put: a window moved or resized since then stays so.
     FPlacerIgen = false;
-    if (frameGeometry().topLeft() == FSted) placer();
+    if (frameGeometry().topLeft() == FSted.topLeft() && size() == FSted.size()) placer();
   }
   return QWidget::event(event);
 }
