@@ -486,13 +486,18 @@ QString RigtigtVindue::Egenskab(const QString& id, const QString& navn) {
   return Xkoer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, navn}).trimmed();
 }
 
-QRect RigtigtVindue::Ramme(const QString& id) {
+QRect RigtigtVindue::Klientomraade(const QString& id) {
   QRect klient(VinduesPosition(id), QSize());
   const QString info = Xkoer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
   for (const QString& linje : info.split(QLatin1Char('\n'))) {
     if (linje.trimmed().startsWith(QLatin1String("Width:"))) klient.setWidth(linje.section(QLatin1Char(':'), 1).trimmed().toInt());
     if (linje.trimmed().startsWith(QLatin1String("Height:"))) klient.setHeight(linje.section(QLatin1Char(':'), 1).trimmed().toInt());
   }
+  return klient;
+}
+
+QRect RigtigtVindue::Ramme(const QString& id) {
+  const QRect klient = Klientomraade(id);
   // left, right, top, bottom
   const QStringList kant = Egenskab(id, QStringLiteral("_NET_FRAME_EXTENTS")).section(QLatin1Char('='), 1).split(QLatin1Char(','));
   if (kant.size() != 4) return klient;

@@ -92,10 +92,12 @@ class RigtigtVindue : public testing::Test {
   QRgb Farve(const QImage& skaerm, QPoint klientPunkt) const;
 
   // Under a window manager: the windows it manages, bottom to top; the
-  // active one; a window's frame on the screen; a property as xprop shows it.
+  // active one; a window's frame and its client area on the screen; a property
+  // as xprop shows it.
   QStringList Stabel();
   QString AktivtVindue();
   QRect Ramme(const QString& id);
+  QRect Klientomraade(const QString& id);
   QString Egenskab(const QString& id, const QString& navn);
   // Asks the window manager to bring a window forward and activate it, as a
   // task list does (a minimised one comes back).

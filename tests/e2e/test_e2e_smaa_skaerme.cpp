@@ -19,6 +19,7 @@ struct TSkaerm {
 };
 
 void PrintTo(const TSkaerm& s, std::ostream* os) { *os << s.navn; }
+std::string Navn(const testing::TestParamInfo<TSkaerm>& i) { return i.param.navn; }
 
 class SmaaSkaerme : public RigtigtVindue, public testing::WithParamInterface<TSkaerm> {
  public:
@@ -38,15 +39,6 @@ class SmaaSkaerme : public RigtigtVindue, public testing::WithParamInterface<TSk
   QPoint Skaleret(QPoint fra, QPoint p) const {
     const double s = GetParam().skala;
     return fra + QPoint(int(std::lround(p.x() * s)), int(std::lround(p.y() * s)));
-  }
-  QRect Klientomraade(const QString& id) {
-    QRect r(VinduesPosition(id), QSize());
-    const QString info = Xkoer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    for (const QString& linje : info.split(QLatin1Char('\n'))) {
-      if (linje.trimmed().startsWith(QLatin1String("Width:"))) r.setWidth(linje.section(QLatin1Char(':'), 1).toInt());
-      if (linje.trimmed().startsWith(QLatin1String("Height:"))) r.setHeight(linje.section(QLatin1Char(':'), 1).toInt());
-    }
-    return r;
   }
   QString AabnIndsaet() {
     Taster(QStringLiteral("i"));
@@ -68,7 +60,7 @@ TEST_P(StortHovedvindue, OpensNoTallerThanTheWorkArea) {
 INSTANTIATE_TEST_SUITE_P(Skaerme, StortHovedvindue,
                          testing::Values(TSkaerm{"At1024x600", "1024x600", 1, 30},
                                          TSkaerm{"At1366x768AndOneAndAHalf", "1366x768", 1.5, 30}),
-                         [](const testing::TestParamInfo<TSkaerm>& i) { return std::string(i.param.navn); });
+                         Navn);
 
 class HoejtIndsaet : public SmaaSkaerme {};
 
@@ -97,7 +89,7 @@ TEST_P(HoejtIndsaet, ATooTallInsertDialogOpensInsideTheWorkAreaAndScrollsToItsBu
 INSTANTIATE_TEST_SUITE_P(Skaerme, HoejtIndsaet,
                          testing::Values(TSkaerm{"At1366x768AndOneAndAQuarter", "1366x768", 1.25, 30},
                                          TSkaerm{"At1366x768AndTwo", "1366x768", 2, 30}),
-                         [](const testing::TestParamInfo<TSkaerm>& i) { return std::string(i.param.navn); });
+                         Navn);
 
 class Infovindue : public SmaaSkaerme {};
 
@@ -131,6 +123,6 @@ TEST_P(Infovindue, WithNoRoomBesideTheTopmostWindowsTheInformationWindowOpensWhe
 INSTANTIATE_TEST_SUITE_P(Skaerme, Infovindue,
                          testing::Values(TSkaerm{"At1280x720", "1280x720", 1, 0},
                                          TSkaerm{"At1920x1080AndOneAndAHalf", "1920x1080", 1.5, 0}),
-                         [](const testing::TestParamInfo<TSkaerm>& i) { return std::string(i.param.navn); });
+                         Navn);
 
 }  // namespace
