@@ -36,6 +36,8 @@ QString getDokumentmappe(const TMiljoe& miljoe) {
 
 Tmainform::Tmainform(TMiljoe miljoe)
     : FMiljoe(std::move(miljoe)), FImageList1(LavImageList1()), Timer(this) {
+  // Already while it is created: a failing FormCreate shows its box over it.
+  TApplication::SetMainForm(this);
   setObjectName(QStringLiteral("mainform"));
   setWindowTitle(QStringLiteral("Celvaria"));
   setFont(TFont(QStringLiteral("Tahoma"), -11, clBlack).ToQFont());

@@ -2,9 +2,11 @@
 
 #include "platform/EFejl.h"
 #include "platform/TFont.h"
+#include "platform/X11Vindue.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTranslator>
 
@@ -60,6 +62,24 @@ void Signal(int) {
   errno = fejlnr;
 }
 
+QPointer<QWidget>& Hovedform() {
+  static QPointer<QWidget> form;
+  return form;
+}
+
+// A box without an owner is made transient for Qt's hidden leader window,
+// and task lists show it as a program of its own.
+int VisBoks(QMessageBox::Icon ikon, const QString& titel, const QString& tekst,
+            QMessageBox::StandardButtons knapper = QMessageBox::Ok,
+            QMessageBox::StandardButton standard = QMessageBox::NoButton) {
+  QWidget* ejer = QApplication::activeWindow();
+  if (!ejer || !ejer->isVisible() || ejer->windowType() == Qt::Popup) ejer = Hovedform();
+  QMessageBox boks(ikon, titel, tekst, knapper, ejer);
+  if (standard != QMessageBox::NoButton) boks.setDefaultButton(standard);
+  UdenOpgavelinje(&boks);
+  return boks.exec();
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(HoldQtsBeskederTilbage(argc), argv) {
@@ -94,13 +114,18 @@ void TApplication::ShowException(const std::exception& fejl) {
   QString tekst = egen ? egen->Besked() : QString::fromUtf8(fejl.what());
   if (dynamic_cast<const std::bad_alloc*>(&fejl))
     tekst = QStringLiteral("Der er ikke hukommelse nok til at gøre handlingen færdig.");
-  QMessageBox boks(QMessageBox::Critical, QStringLiteral("Celvaria"), tekst, QMessageBox::Ok);
-  boks.exec();
+  VisBoks(QMessageBox::Critical, QStringLiteral("Celvaria"), tekst);
 }
 
-void VisInformation(const QString& tekst) {
-  QMessageBox boks(QMessageBox::Information, QStringLiteral("Information"), tekst, QMessageBox::Ok);
-  boks.exec();
+QWidget* TApplication::MainForm() { return Hovedform(); }
+
+void TApplication::SetMainForm(QWidget* form) { Hovedform() = form; }
+
+void VisInformation(const QString& tekst) { VisBoks(QMessageBox::Information, QStringLiteral("Information"), tekst); }
+
+bool SpoergJa(const QString& tekst) {
+  return VisBoks(QMessageBox::Question, QStringLiteral("Celvaria"), tekst, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void TApplication::LukVedSignaler(std::function<void()> luk) {

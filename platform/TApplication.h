@@ -27,10 +27,19 @@ class TApplication : public QApplication {
   // Running out of memory is told in the user's language too.
   static void ShowException(const std::exception& fejl);
 
+  // The window whose closing ends the program. The program's boxes belong
+  // to the active window, or to this one when none of the program's is.
+  static QWidget* MainForm();
+  static void SetMainForm(QWidget* form);
+
  private:
   std::function<void()> FLuk;
 };
 
 // The modal information box: the text, an information sign, the standard
-// title and one OK button, centred on the screen.
+// title and one OK button, centred over the window it belongs to.
 void VisInformation(const QString& tekst);
+
+// The modal question box: the text, a question sign, "Ja" and "Nej" with
+// "Ja" taken by Enter; true for "Ja".
+bool SpoergJa(const QString& tekst);

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -52,7 +55,8 @@ void TForm::SetColor(TColor farve) {
 void TForm::SetFastDialog(int bredde, int hojde) {
   setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(bredde, hojde);
+  FFast = QSize(bredde, hojde);
+  setFixedSize(FFast);
 }
 
 void TForm::SetTopmost(bool topmost) {
@@ -66,7 +70,11 @@ void TForm::anvendOverst(bool overst) {
   Qt::WindowFlags flag = windowFlags();
   flag.setFlag(Qt::WindowStaysOnTopHint, overst);
   if (flag == windowFlags()) return;
-  if (QWindow* vindue = windowHandle()) {
+  if (SaetOverst(this, overst)) {
+    // The window system has it; the X window keeps the flags it was made
+    // with, so Qt never makes a new one for it.
+    overrideWindowFlags(flag);
+  } else if (QWindow* vindue = windowHandle()) {
     // Straight to the window system: QWidget::setWindowFlags would hide
     // the window and show it again.
     overrideWindowFlags(flag);
@@ -93,17 +101,24 @@ void TForm::SetEjer(TForm* ejer) {
 }
 
 void TForm::setVisible(bool synlig) {
-  if (synlig && !isVisible()) placer();
-  if (synlig && FEjer) {
+  const bool vises = synlig && !isVisible();
+  if (vises) placer();
+  const bool overst = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  // The window manager reads the states when it maps the window, and a
+  // minimised window is mapped as soon as it is no longer minimised: set
+  // them before. Qt adds the state its flags were made with.
+  if (vises && FEjer) UdenOpgavelinje(this);
+  if (vises && FTopmost) SaetOverst(this, overst);
+  if (synlig && FEjer && isMinimized()) {
     // Without a task-list entry a minimised window could not be found
     // again; and window managers that minimise an owned window with its
     // owner would minimise the owner once more if it came back minimised.
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (!isVisible()) UdenOpgavelinje(this);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
   }
   // Some platforms take the keys from a window before it hears it is hidden.
   if (!synlig) FVarAktiv = isVisible() && isActiveWindow();
   QWidget::setVisible(synlig);
+  if (vises && FTopmost && !overst) SaetOverst(this, false);
 }
 
 QMargins TForm::Ramme() const {
@@ -118,7 +133,11 @@ void TForm::placer() {
   // Before its first showing a window knows no frame: it takes its owner's
   // as a guess and is placed again when its own is known.
   FPlacerIgen = Margener(this).isNull();
-  const QRect ydre(pos(), size().grownBy(Ramme()));
+  QMargins ramme = Ramme();
+  // At a fractional scale the frame's sides come rounded to whole logical
+  // pixels, together up to one short each way.
+  const qreal skala = skaerm->devicePixelRatio();
+  if (skala != std::floor(skala)) ramme += QMargins(0, 0, 1, 1);
   QList<QRect> optaget;
   if (!FTopmost) {
     for (const QWidget* w : QApplication::topLevelWidgets()) {
@@ -126,9 +145,52 @@ void TForm::placer() {
       if (form && form != this && form->FTopmost && form->isVisible()) optaget.append(form->frameGeometry());
     }
   }
-  const QPoint sted = VinduesPlads(ydre, skaerm->availableGeometry(), optaget);
-  if (sted != ydre.topLeft()) move(sted);
-  FSted = sted;
+  const QRect plads = skaerm->availableGeometry();
+  // A fixed dialog asks for its designed size each time and can take any
+  // smaller one: what does not fit, it scrolls.
+  const bool fast = FFast.isValid();
+  QSize klient = fast ? FFast : size();
+  const QSize mindst = fast ? QSize() : minimumSize().grownBy(ramme);
+  QRect ny = VinduesRamme(QRect(pos(), klient.grownBy(ramme)), mindst, plads, optaget);
+  if (fast && ny.height() < klient.grownBy(ramme).height()) {
+    // The scroll bar beside the controls, where the width allows: then
+    // only one way scrolls.
+    klient.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    ny = VinduesRamme(QRect(pos(), klient.grownBy(ramme)), mindst, plads, optaget);
+  }
+  if (fast) rul(ny.size().shrunkBy(ramme));
+  else if (ny.size().shrunkBy(ramme) != size()) resize(ny.size().shrunkBy(ramme));
+  if (ny.topLeft() != pos()) move(ny.topLeft());
+  FSted = QRect(ny.topLeft(), size());
+}
+
+void TForm::rul(QSize klient) {
+  if (klient == size()) return;
+  if (!FRulle && klient.width() >= FFast.width() && klient.height() >= FFast.height()) {
+    setFixedSize(klient);
+    return;
+  }
+  if (!FRulle) {
+    // The controls keep their places inside a page of the designed size.
+    auto* side = new QWidget;
+    side->resize(FFast);
+    for (QObject* o : children()) {
+      auto* kontrol = qobject_cast<QWidget*>(o);
+      if (!kontrol || kontrol->isWindow()) continue;
+      const QRect sted = kontrol->geometry();
+      const bool skjult = kontrol->isHidden();
+      kontrol->setParent(side);
+      kontrol->setGeometry(sted);
+      if (!skjult) kontrol->show();
+    }
+    FRulle = new QScrollArea(this);
+    FRulle->setObjectName(QStringLiteral("rulle"));
+    FRulle->setFrameShape(QFrame::NoFrame);
+    FRulle->setWidget(side);
+    FRulle->show();
+  }
+  setFixedSize(klient);
+  FRulle->setGeometry(rect());
 }
 
 void TForm::VisCentreret(const QWidget* over) {
@@ -162,9 +224,9 @@ void TForm::Vis() {
 bool TForm::event(QEvent* event) {
   if (FPlacerIgen && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
       !Margener(this).isNull()) {
-    // Only where it was put: a window moved since then stays where it went.
+    // Only as it was put: a window moved or resized since then stays so.
     FPlacerIgen = false;
-    if (frameGeometry().topLeft() == FSted) placer();
+    if (frameGeometry().topLeft() == FSted.topLeft() && size() == FSted.size()) placer();
   }
   return QWidget::event(event);
 }
@@ -178,6 +240,17 @@ void TForm::hideEvent(QHideEvent* event) {
     FEjer->activateWindow();
 }
 
+void TForm::VisUdenTaster() {
+  // The attribute reaches Qt's X11 window only when that is made; a window
+  // shown before takes it from its window's property.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  QWindow* vindue = windowHandle();
+  if (vindue) vindue->setProperty("_q_showWithoutActivating", true);
+  show();
+  if (vindue) vindue->setProperty("_q_showWithoutActivating", QVariant());
+  setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 void TForm::ejerSkiftet() {
   if (FEjer->isMinimized()) {
     if (!isVisible()) return;
@@ -187,9 +260,7 @@ void TForm::ejerSkiftet() {
     FSkjultMedEjer = false;
     // The keys stay with the owner the user brought back, also where the
     // window manager hands them to an owned window that appears.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    VisUdenTaster();
     FEjer->activateWindow();
   }
 }

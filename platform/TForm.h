@@ -5,14 +5,18 @@
 // character, never as the letter.
 //
 // On the desktop a form opens fully inside the available area of its
-// screen (its owner's, when it has one); a form that is not topmost also
-// opens clear of the program's topmost windows. A window keeps the place it
-// was given where that holds.
+// screen (its owner's, when it has one), made smaller where it is larger
+// and its minimum allows; a fixed dialog too large for the area scrolls its
+// controls. A form that is not topmost also opens clear of the program's
+// topmost windows, or where the least of it is covered. A window keeps the
+// place it was given where that holds.
 
 #include "platform/TColor.h"
 
 #include <QPointer>
 #include <QWidget>
+
+class QScrollArea;
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -58,7 +62,10 @@ class TForm : public QWidget {
   void opdaterFilter();
   void anvendOverst(bool overst);
   void ejerSkiftet();
+  // Shows the window and leaves the keys where they are.
+  void VisUdenTaster();
   void placer();
+  void rul(QSize klient);
   QMargins Ramme() const;
 
   bool FKeyPreview = false;
@@ -68,7 +75,10 @@ class TForm : public QWidget {
   bool FSkjultMedEjer = false;
   // Shown before the window manager's frame was known: placed again once it is.
   bool FPlacerIgen = false;
-  QPoint FSted;  // the frame's place as placed
+  QRect FSted;  // the frame's place and the client's size as placed
+  QSize FFast;   // a fixed dialog's client size as designed
+  // Holds a fixed dialog's controls while the screen is too small for it.
+  QScrollArea* FRulle = nullptr;
   bool FVarAktiv = false;  // had the keys when it was hidden
   TColor FColor = clBtnFace;
   QPointer<TForm> FEjer;

@@ -13,6 +13,13 @@ class QWidget;
 // every showing.
 void UdenOpgavelinje(QWidget* vindue);
 
+// Puts a window above the ordinary windows or takes it down again
+// (_NET_WM_STATE_ABOVE), shown or hidden, without its Qt flags: Qt makes a
+// new X window at the next showing of one whose stays-on-top flag changed,
+// and the new one has lost the states set on the old and may move. False
+// off X11 and before the window exists, where its flags can change instead.
+bool SaetOverst(QWidget* vindue, bool overst);
+
 // Where the pointer is, in the device pixels of a widget's window. Qt hands
 // widgets pointer positions rounded to whole logical pixels; at a device
 // pixel ratio above 1 that leaves open which device pixel, and so which

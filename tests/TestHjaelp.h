@@ -48,6 +48,7 @@ class ModalBokse {
       FTitler << boks->windowTitle();
       FIkoner << boks->icon();
       FStandardknapper << (boks->defaultButton() ? boks->standardButton(boks->defaultButton()) : QMessageBox::NoButton);
+      FEjere << boks->parentWidget();
       boks->done(svar);
     });
     FTimer.start();
@@ -58,6 +59,8 @@ class ModalBokse {
   const QList<QMessageBox::Icon>& Ikoner() const { return FIkoner; }
   // The button Enter chooses in each box.
   const QList<QMessageBox::StandardButton>& Standardknapper() const { return FStandardknapper; }
+  // The window each box belonged to.
+  const QList<QWidget*>& Ejere() const { return FEjere; }
 
  private:
   QTimer FTimer;
@@ -65,6 +68,7 @@ class ModalBokse {
   QStringList FTitler;
   QList<QMessageBox::Icon> FIkoner;
   QList<QMessageBox::StandardButton> FStandardknapper;
+  QList<QWidget*> FEjere;
 };
 
 // A small picture of an image region as text, one character per pixel, from

@@ -2,6 +2,8 @@
 // Drives the real program in a real X window: a virtual display (Xvfb) for
 // the whole test program, a fresh home folder per test, keys and clicks with
 // xdotool, screenshots with ImageMagick's import, read back as QImage.
+// Under a window manager (openbox, or xfwm4 on a session bus of its own)
+// the display can have a task bar that makes its work area smaller.
 
 #include <QImage>
 #include <QPoint>
@@ -13,14 +15,21 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+enum TVindueshaandtering { vhIngen, vhOpenbox, vhXfwm4 };
+
 class RigtigtVindue : public testing::Test {
  public:
   // A bare 1280 x 1024 display without a window manager.
   static void SetUpTestSuite();
   static void TearDownTestSuite();
-  // A display of the given size ("1366x768"), with openbox managing its
-  // windows when vindueshaandtering is set; ekstra goes to Xvfb.
-  static void StartSkaerm(const QString& stoerrelse, bool vindueshaandtering, const QStringList& ekstra = {});
+  // A display of the given size ("1366x768") in place of the one running,
+  // its windows managed by the window manager named; ekstra goes to Xvfb.
+  static void StartSkaerm(const QString& stoerrelse, TVindueshaandtering vindueshaandtering,
+                          const QStringList& ekstra = {});
+  // A task bar `hojde` pixels high along the bottom of the screen: a dock
+  // window that reserves its room. Returns once the window manager's work
+  // area leaves it out.
+  static void Opgavelinje(int hojde);
 
  protected:
   static constexpr QRgb Sort = 0xFF000000;
@@ -73,7 +82,12 @@ class RigtigtVindue : public testing::Test {
   // Clicks (antal 2: a double-click) at a point of the screen.
   void KlikSkaerm(QPoint skaermPunkt, int knap = 1, int antal = 1);
   void Traek(QPoint fra, QPoint til, int knap);
+  // A drag between two points of the screen.
+  void TraekSkaerm(QPoint fra, QPoint til, int knap = 1);
   QImage Skaermbillede();
+  // Asks until the condition holds or ms milliseconds have passed; returns
+  // its last answer.
+  static bool VentPaa(const std::function<bool()>& betingelse, int ms = 5000);
   // Takes screenshots until one satisfies the condition or ms milliseconds
   // have passed; returns the last one.
   QImage VentPaaSkaerm(const std::function<bool(const QImage&)>& betingelse, int ms);
@@ -81,10 +95,12 @@ class RigtigtVindue : public testing::Test {
   QRgb Farve(const QImage& skaerm, QPoint klientPunkt) const;
 
   // Under a window manager: the windows it manages, bottom to top; the
-  // active one; a window's frame on the screen; a property as xprop shows it.
+  // active one; a window's frame and its client area on the screen; a property
+  // as xprop shows it.
   QStringList Stabel();
   QString AktivtVindue();
   QRect Ramme(const QString& id);
+  QRect Klientomraade(const QString& id);
   QString Egenskab(const QString& id, const QString& navn);
   // Asks the window manager to bring a window forward and activate it, as a
   // task list does (a minimised one comes back).
@@ -96,12 +112,24 @@ class RigtigtVindue : public testing::Test {
   // Runs an X tool with the test display; fails the test if it does.
   QString Xkoer(const QString& program, const QStringList& argumenter, int sekunder = 20);
 
+  // Starts a window manager on the display and waits until it has announced
+  // itself. One that ends first is started once more before this gives up;
+  // what each one that ended wrote is printed and kept in
+  // VindueshaandteringsFejl().
+  static bool StartVindueshaandtering(const QStringList& kommando, const QProcessEnvironment& miljoe);
+  static QString& VindueshaandteringsFejl();
+  // The environment the X tools run in: the test display, a known locale.
+  static QProcessEnvironment XMiljoe();
+  // The display's work area, as the window manager gives it.
+  static QRect Arbejdsomraade();
+
  private:
   static QString& Visning();
   static QProcess*& Xvfb();
-  static QProcessEnvironment XMiljoe();
   static QProcess*& Vindueshaandtering();
-  static void StartVindueshaandtering();
+  static QProcess*& Sessionsbus();
+  static bool& VindueshaandteringOensket();
+  void FlytPeger(QPoint skaermPunkt);
 
   QTemporaryDir FHjem;
   QProcessEnvironment FProgramMiljoe;

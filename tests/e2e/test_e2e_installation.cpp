@@ -1,18 +1,21 @@
 // Celvaria installed as cmake --install installs it, into a prefix of its
 // own: the desktop file and the AppStream data validate, the icon is there
 // in every size, and the installed program starts under a window manager
-// with the window class the desktop file names and its icon.
+// with the window class the desktop file names and its icon. Its Debian
+// package depends on what it cannot do without, even where recommended
+// packages are left out.
 
 #include "tests/e2e/RigtigtVindue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
 class Installation : public RigtigtVindue {
  public:
-  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), true); }
+  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), vhOpenbox); }
 };
 
 TEST_F(Installation, InAFreshPrefixItsDesktopFilesValidateAndTheProgramStartsWithItsIcon) {
@@ -48,6 +51,35 @@ TEST_F(Installation, InAFreshPrefixItsDesktopFilesValidateAndTheProgramStartsWit
   for (const char* s : {"16 x 16", "32 x 32", "48 x 48"})
     EXPECT_TRUE(ikoner.contains(QStringLiteral("Icon (%1)").arg(QLatin1String(s)))) << s;
   LukRent();
+}
+
+// The package a file of this machine comes from, as dpkg knows it.
+QString Pakke(const QString& fil) {
+  QProcess dpkg;
+  dpkg.start(QStringLiteral("dpkg"), {QStringLiteral("-S"), fil});
+  dpkg.waitForFinished(20000);
+  return QString::fromUtf8(dpkg.readAllStandardOutput()).section(QLatin1Char(':'), 0, 0).trimmed();
+}
+
+TEST(Pakke, DependsOnTheFontItsLayoutsAreMeasuredInAndTheIconThemeItInstallsInto) {
+  // What CPack builds the package from (scripts/pakke.sh).
+  QFile fil(QStringLiteral(CELVARIA_BYGGEMAPPE "/CPackConfig.cmake"));
+  ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+  const QRegularExpressionMatch felt =
+      QRegularExpression(QStringLiteral("set\\(CPACK_DEBIAN_PACKAGE_DEPENDS \"([^\"]*)\"\\)"))
+          .match(QString::fromUtf8(fil.readAll()));
+  ASSERT_TRUE(felt.hasMatch());
+  QStringList afhaengigheder;
+  for (const QString& a : felt.captured(1).split(QLatin1Char(','))) afhaengigheder << a.trimmed().section(QLatin1Char(' '), 0, 0);
+
+  // The Tahoma the program registers, and the theme's index, which the
+  // theme's own package installs.
+  for (const char* sti : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/icons/hicolor/index.theme"}) {
+    const QString pakke = Pakke(QString::fromLatin1(sti));
+    ASSERT_FALSE(pakke.isEmpty()) << sti << " is not installed here";
+    EXPECT_TRUE(afhaengigheder.contains(pakke)) << pakke.toStdString() << " (" << sti << ") is not among "
+                                                << afhaengigheder.join(QLatin1String(", ")).toStdString();
+  }
 }
 
 }  // namespace

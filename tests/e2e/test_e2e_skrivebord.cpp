@@ -1,8 +1,11 @@
-// Celvaria on a desktop: a 1366 x 768 screen managed by openbox. Only the
-// main window is in the task list, the topmost windows are owned by it and
-// go with it when it is minimised, modal dialogs open in front of them,
-// every window opens inside the screen and the laws dialog clear of the
-// insert dialog, and the main window's keys work again after a window closes.
+// Celvaria on a desktop: a 1366 x 768 screen managed by openbox, and by
+// xfwm4 where window managers differ. Only the main window is in the task
+// list, the topmost windows are owned by it and go with it when it is
+// minimised and come back as they were, modal dialogs and message boxes
+// open in front of them and belong to the window they came from, every
+// window opens inside the screen and the laws dialog clear of the insert
+// dialog, and the main window's keys work again after a window closes and
+// after it is restored.
 
 #include "tests/e2e/RigtigtVindue.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 class Skrivebord : public RigtigtVindue {
  public:
-  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), true); }
+  static void SetUpTestSuite() { StartSkaerm(QStringLiteral("1366x768"), vhOpenbox); }
 
  protected:
   // Opens the insert dialog with the key i and returns its id.
@@ -45,8 +48,33 @@ class Skrivebord : public RigtigtVindue {
     return false;
   }
 
-  static constexpr int InfoLittKnap = 14, InfoKnap = 40, LovKnap = 66, LukKnap = 170;
+  // The window a window is transient for, in hex, or empty.
+  QString Ejer(const QString& id) {
+    return Egenskab(id, QStringLiteral("WM_TRANSIENT_FOR")).section(QLatin1Char('#'), 1).trimmed();
+  }
+  bool UdenforOpgavelinjen(const QString& id) {
+    const QString tilstand = Egenskab(id, QStringLiteral("_NET_WM_STATE"));
+    return tilstand.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")) &&
+           tilstand.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER"));
+  }
+  void Minimer() {
+    Xkoer(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), Hovedvindue()});
+  }
+
+  static constexpr int InfoLittKnap = 14, InfoKnap = 40, LovKnap = 66, LukKnap = 170, VaelgKnap = 332;
   QPoint FIndsaet;
+};
+
+// The tests that window managers answer differently, under each of them.
+class Vindueshaandteringer : public Skrivebord, public testing::WithParamInterface<TVindueshaandtering> {
+ public:
+  static void SetUpTestSuite() {}
+
+ protected:
+  void SetUp() override {
+    StartSkaerm(QStringLiteral("1366x768"), GetParam());
+    Skrivebord::SetUp();
+  }
 };
 
 const QRect Skaerm(0, 0, 1366, 768);
@@ -140,6 +168,33 @@ TEST_F(Skrivebord, ModalDialogsAndMessageBoxesOpenInFrontOfTheTopmostInsertDialo
   LukRent();
 }
 
+TEST_F(Skrivebord, AMessageBoxBelongsToTheWindowItCameFromAndHasNoTaskListEntry) {
+  Start();
+  // Ctrl+V with nothing on the clipboard, in the main window.
+  Tast(QStringLiteral("ctrl+v"));
+  QString boks = Vindue(QStringLiteral("^Information$"));
+  ASSERT_FALSE(boks.isEmpty());
+  EXPECT_TRUE(Samme(Ejer(boks), Hovedvindue()));
+  EXPECT_TRUE(UdenforOpgavelinjen(boks));
+  Tast(QStringLiteral("Return"));
+  ASSERT_TRUE(VentSkjult(QStringLiteral("^Information$")));
+
+  // "Vælg" in the insert dialog with the glider gun, 37 columns wide, and
+  // cells of 24 pixels: 30 columns.
+  const QString indsaet = AabnIndsaet();
+  KlikSkaerm(FIndsaet + QPoint(256, 416));  // "Stor"
+  KlikSkaerm(FIndsaet + QPoint(100, 17 + 7 * 17 + 8));  // row 7
+  KlikIndsaet(VaelgKnap);
+  boks = Vindue(QStringLiteral("^Information$"));
+  ASSERT_FALSE(boks.isEmpty());
+  EXPECT_TRUE(Samme(Ejer(boks), indsaet)) << "the insert dialog had the keys";
+  EXPECT_TRUE(UdenforOpgavelinjen(boks));
+  EXPECT_TRUE(VentOver(boks, indsaet));
+  Tast(QStringLiteral("Return"));
+  EXPECT_TRUE(VentSkjult(QStringLiteral("^Information$")));
+  LukRent();
+}
+
 TEST_F(Skrivebord, MinimisingTheMainWindowTakesItsWindowsAlongAndRestoringBringsThemBack) {
   Start();
   const QString indsaet = AabnIndsaet();
@@ -189,5 +244,71 @@ TEST_F(Skrivebord, AfterAWindowClosesTheMainWindowsKeysWorkWithoutAClick) {
   EXPECT_EQ(Farve(skaerm, Celle(5, 4)), Sort);
   LukRent();
 }
+
+// Qt makes a new X window for one whose stays-on-top flag changed, at its
+// next showing: the topmost windows, taken down while a modal dialog was
+// open, must come back from a minimise as the windows they were.
+TEST_P(Vindueshaandteringer, AfterAModalDialogTheTopmostWindowsComeBackAsTheSameWindowsWhereTheyWereWithTheirStates) {
+  ASSERT_TRUE(QDir(Hjem()).mkpath(QStringLiteral("Documents")));
+  Start();
+  const QString indsaet = AabnIndsaet();
+  KlikIndsaet(InfoLittKnap);
+  const QString litt = Vindue(QStringLiteral("^Information$"));
+  ASSERT_FALSE(litt.isEmpty());
+  const QRect indsaetRamme = Ramme(indsaet), littRamme = Ramme(litt);
+  // Asking the window manager, whose word counts once it has rewritten the
+  // state (the modal dialog makes it).
+  const auto tilstande = [&](bool overst) {
+    for (const QString& id : {indsaet, litt})
+      if (!UdenforOpgavelinjen(id) || Oeverst(id) != overst) return false;
+    return true;
+  };
+  for (int gang = 1; gang <= 2; ++gang) {
+    SCOPED_TRACE(gang);
+    KlikSkaerm(Klient() + QPoint(32, 561 - 15));  // "Gem" in the bottom bar
+    ASSERT_FALSE(Vindue(QStringLiteral("^Gem som$")).isEmpty());
+    EXPECT_TRUE(VentPaa([&] { return tilstande(false); })) << "below the modal dialog, still out of the task list";
+    Tast(QStringLiteral("Escape"));
+    ASSERT_TRUE(VentSkjult(QStringLiteral("^Gem som$")));
+    EXPECT_TRUE(VentPaa([&] { return tilstande(true); })) << "topmost again";
+
+    Minimer();
+    ASSERT_TRUE(VentSkjult(QStringLiteral("^Indsæt struktur$")));
+    Aktiver(Hovedvindue());
+    ASSERT_TRUE(Samme(Vindue(QStringLiteral("^Indsæt struktur$")), indsaet)) << "the same X window, not a new one";
+    ASSERT_TRUE(Samme(Vindue(QStringLiteral("^Information$")), litt));
+    EXPECT_TRUE(VentPaa([&] { return tilstande(true); }));
+    EXPECT_EQ(Ramme(indsaet), indsaetRamme) << "where it was";
+    EXPECT_EQ(Ramme(litt), littRamme);
+  }
+  LukRent();
+}
+
+TEST_P(Vindueshaandteringer, RestoredFromTheTaskListTheMainWindowHasTheKeysNotTheInformationWindow) {
+  Start();
+  for (int i = 4; i <= 6; ++i) Klik(Celle(i, 5));  // a blinker; n turns it
+  AabnIndsaet();
+  KlikIndsaet(InfoKnap);
+  ASSERT_FALSE(Vindue(QStringLiteral("^Information$")).isEmpty());
+  for (int gang = 1; gang <= 3; ++gang) {
+    SCOPED_TRACE(gang);
+    Minimer();
+    ASSERT_TRUE(VentSkjult(QStringLiteral("^Information$")));
+    Aktiver(Hovedvindue());
+    ASSERT_FALSE(Vindue(QStringLiteral("^Information$")).isEmpty()) << "back with the main window";
+    EXPECT_TRUE(VentPaa([&] { return Samme(AktivtVindue(), Hovedvindue()); }))
+        << "the keys are with " << Egenskab(AktivtVindue(), QStringLiteral("WM_NAME")).toStdString();
+    Taster(QStringLiteral("n"));
+    const QRgb lodret = gang % 2 ? Pengegroen : Sort;
+    const QImage skaerm = VentPaaSkaerm([&](const QImage& s) { return Farve(s, Celle(5, 4)) == lodret; }, 3000);
+    EXPECT_EQ(Farve(skaerm, Celle(5, 4)), lodret) << "n turned the blinker";
+  }
+  LukRent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Vindueshaandteringer, testing::Values(vhOpenbox, vhXfwm4),
+                         [](const testing::TestParamInfo<TVindueshaandtering>& i) {
+                           return std::string(i.param == vhOpenbox ? "Openbox" : "Xfwm4");
+                         });
 
 }  // namespace

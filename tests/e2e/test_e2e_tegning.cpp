@@ -39,7 +39,7 @@ class Tegning : public FilVindue {
 class TegningUdenDeltHukommelse : public Tegning {
  public:
   static void SetUpTestSuite() {
-    StartSkaerm(QStringLiteral("1280x1024"), false, {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
+    StartSkaerm(QStringLiteral("1280x1024"), vhIngen, {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
   }
 };
 

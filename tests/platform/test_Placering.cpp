@@ -1,9 +1,13 @@
 // Window and drop-down placement on the screen: windows keep their own
 // places where they fit, and move inside the available area and clear of
-// the topmost panel; drop-downs open upwards when there is no room below.
+// the topmost panel, or where the least of them is covered; they shrink to
+// the area as far as their minimum allows; drop-downs open upwards when
+// there is no room below.
 
 #include "platform/Placering.h"
+#include "tests/Udskrift.h"
 
+#include <QRegion>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,12 +55,81 @@ const VinduesTilfaelde VinduesTilfaelde_[] = {
     {"AnAreaNotAtTheOrigin", QRect(QPoint(8, 8), Love), QRect(1366, 24, 1920, 1056), {}, QPoint(1366, 24)},
     {"NowhereClearOnlyInside", QRect(QPoint(8, 627), Love), QRect(0, 0, 500, 400), {QRect(0, 0, 500, 400)},
      QPoint(8, 86)},
+    // 1280 x 720: the information window centred over the main window, the
+    // second one already there, the insert dialog at the left.
+    {"NoRoomBesideTheTopmostOnesTheLeastOfItIsCovered", QRect(574, 152, 378, 358), QRect(0, 0, 1280, 720),
+     {QRect(8, 8, 376, 603), QRect(574, 159, 378, 343)}, QPoint(902, 362)},
     {"LargerThanTheAreaKeepsItsCornerInside", QRect(QPoint(100, 100), QSize(900, 900)), QRect(0, 0, 800, 600), {},
      QPoint(0, 0)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tilfaelde, VinduesPladsTest, testing::ValuesIn(VinduesTilfaelde_),
                          [](const testing::TestParamInfo<VinduesTilfaelde>& i) { return std::string(i.param.navn); });
+
+qint64 Daekket(const QRect& r, const QList<QRect>& optaget) {
+  QRegion daekke;
+  for (const QRect& o : optaget) daekke += o;
+  qint64 sum = 0;
+  for (const QRect& del : daekke.intersected(r)) sum += qint64(del.width()) * del.height();
+  return sum;
+}
+
+// Every place inside small areas tried one by one: none has less covered
+// than the one chosen, wherever the panels lie.
+TEST(VinduesPladsTest, WhereNothingIsClearNoPlaceHasLessCovered) {
+  const QRect plads(10, 20, 60, 45);
+  const QSize stoerrelse(30, 25);
+  const QList<QList<QRect>> lag{
+      {QRect(10, 20, 35, 30), QRect(40, 40, 30, 25)},
+      {QRect(25, 20, 20, 45), QRect(10, 35, 60, 12)},
+      {QRect(5, 15, 50, 40), QRect(50, 30, 25, 10), QRect(30, 55, 10, 15)},
+  };
+  for (const QList<QRect>& optaget : lag) {
+    for (const QPoint vil : {QPoint(10, 20), QPoint(35, 30), QPoint(60, 50)}) {
+      const QPoint p = VinduesPlads(QRect(vil, stoerrelse), plads, optaget);
+      ASSERT_TRUE(plads.contains(QRect(p, stoerrelse)));
+      const qint64 valgt = Daekket(QRect(p, stoerrelse), optaget);
+      for (int x = plads.left(); x + stoerrelse.width() <= plads.right() + 1; ++x)
+        for (int y = plads.top(); y + stoerrelse.height() <= plads.bottom() + 1; ++y)
+          ASSERT_LE(valgt, Daekket(QRect(QPoint(x, y), stoerrelse), optaget))
+              << "at " << x << "," << y << " less is covered than at " << p.x() << "," << p.y();
+    }
+  }
+}
+
+struct RammeTilfaelde {
+  const char* navn;
+  QRect ramme;
+  QSize mindst;
+  QRect plads;
+  QRect forventet;
+};
+
+void PrintTo(const RammeTilfaelde& t, std::ostream* os) { *os << t.navn; }
+
+class VinduesRammeTest : public testing::TestWithParam<RammeTilfaelde> {};
+
+TEST_P(VinduesRammeTest, NoLargerThanTheAreaWhereTheMinimumAllows) {
+  const RammeTilfaelde& t = GetParam();
+  EXPECT_EQ(VinduesRamme(t.ramme, t.mindst, t.plads), t.forventet);
+}
+
+// The main window's frame (1, 1, 20, 5 around 724 x 561, at least 724 x
+// 361), and the insert dialog's, which can shrink to anything.
+const RammeTilfaelde RammeTilfaelde_[] = {
+    {"FitsAndKeepsItsSize", QRect(399, 20, 726, 586), QSize(726, 386), QRect(0, 0, 1366, 738), QRect(399, 20, 726, 586)},
+    {"On1024x600WithATaskBarAsTallAsTheWorkArea", QRect(399, 20, 726, 586), QSize(726, 386), QRect(0, 0, 1024, 570),
+     QRect(298, 0, 726, 570)},
+    {"NeverBelowItsMinimumItsTopInside", QRect(399, 20, 726, 586), QSize(726, 386), QRect(0, 0, 800, 300),
+     QRect(74, 0, 726, 386)},
+    {"AFixedDialogAtTwiceTheScaleGoesToTheTopOfTheArea", QRect(8, 8, 376, 603), QSize(), QRect(0, 0, 683, 369),
+     QRect(8, 0, 376, 369)},
+    {"TooWideAndTooTallFillsTheArea", QRect(100, 100, 900, 700), QSize(), QRect(24, 0, 800, 600),
+     QRect(24, 0, 800, 600)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tilfaelde, VinduesRammeTest, testing::ValuesIn(RammeTilfaelde_),
+                         [](const testing::TestParamInfo<RammeTilfaelde>& i) { return std::string(i.param.navn); });
 
 struct RulleTilfaelde {
   const char* navn;

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,29 @@ TEST(TApplicationTest, TheInformationBoxHasOneOkButtonAndTheStandardTitle) {
   EXPECT_EQ(bokse.Tekster(), QStringList{QStringLiteral("Der er ikke felter nok til strukturen.")});
   EXPECT_EQ(bokse.Titler(), QStringList{QStringLiteral("Information")});
   EXPECT_EQ(bokse.Ikoner().value(0), QMessageBox::Information);
+}
+
+// Without an owner a box is transient for Qt's hidden leader window, and a
+// task list shows it as a second program.
+TEST(TApplicationTest, ABoxBelongsToTheActiveWindowElseToTheMainWindow) {
+  QWidget hoved;
+  TApplication::SetMainForm(&hoved);
+  ModalBokse bokse;
+  VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
+  EXPECT_EQ(bokse.Ejere().value(0), &hoved) << "no window of the program is active";
+
+  QWidget dialog;
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  VisInformation(QStringLiteral("Der er ikke felter nok til strukturen."));
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  KoerHaandter([] { throw EFejl(QStringLiteral("Kunne ikke finde dokumentmappen.")); });
+  EXPECT_EQ(bokse.Ejere().value(1), &dialog);
+  EXPECT_EQ(bokse.Ejere().value(2), &dialog) << "the error box too";
+  EXPECT_EQ(bokse.Tekster().size(), 3);
+  TApplication::SetMainForm(nullptr);
 }
 
 }  // namespace
