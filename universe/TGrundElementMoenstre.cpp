@@ -9,7 +9,6 @@
 #include "universe/RleFil.h"
 #include "universe/TGrundElement.h"
 
-#include <QMessageBox>
 #include <QScreen>
 
 #include <algorithm>
@@ -46,14 +45,11 @@ std::optional<int> TGrundElement::PasMoenster(FeltNr behov) {
     throw EFejl(QStringLiteral("Mønstret er %1 felter og kan ikke vises: på denne skærm kan universet højst være %2 "
                                "felter.")
                     .arg(Stoerrelse(behov), Stoerrelse(StoersteUnivers())));
-  QMessageBox boks(QMessageBox::Question, QStringLiteral("Celvaria"),
-                   QStringLiteral("Mønstret er %1 felter og passer ikke i universet, der er %2 felter. Skal det vises "
-                                  "med felter på %3 punkter, så det passer?")
-                       .arg(Stoerrelse(behov), Stoerrelse(nytAntal()))
-                       .arg(*dim),
-                   QMessageBox::Yes | QMessageBox::No, window());
-  boks.setDefaultButton(QMessageBox::Yes);
-  if (boks.exec() != QMessageBox::Yes) return std::nullopt;
+  if (!SpoergJa(QStringLiteral("Mønstret er %1 felter og passer ikke i universet, der er %2 felter. Skal det vises "
+                                "med felter på %3 punkter, så det passer?")
+                     .arg(Stoerrelse(behov), Stoerrelse(nytAntal()))
+                     .arg(*dim)))
+    return std::nullopt;
   return *dim;
 }
 
