@@ -35,7 +35,7 @@ QString getDokumentmappe(const TMiljoe& miljoe) {
 }  // namespace
 
 Tmainform::Tmainform(TMiljoe miljoe)
-    : FMiljoe(std::move(miljoe)), FImageList1(LavImageList1()), Timer(this) {
+    : FMiljoe(std::move(miljoe)), FImageList1(LavImageList1()), Timer(this), HurtigTimer(this) {
   // Already while it is created: a failing FormCreate shows its box over it.
   TApplication::SetMainForm(this);
   setObjectName(QStringLiteral("mainform"));
@@ -50,6 +50,7 @@ Tmainform::Tmainform(TMiljoe miljoe)
   Timer.SetInterval(1000);
   Timer.OnTimer = [this](TObject*) { TimerTimer(); };
   LavKontroller();
+  LavHurtig();
   LavGenveje();
   LavZoom();
   try {
@@ -107,6 +108,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::FormClose() {
   if (Timer.Enabled()) Timer.SetEnabled(false);
+  HurtigTimer.SetEnabled(false);
   if (univers) KoerHaandter([this] { gemIndstillinger(); });
   delete univers;
   univers = nullptr;
@@ -155,6 +157,13 @@ void Tmainform::FormKeyPress(QChar Key) {
     case 'i': insertKnapClick(); break;
     case 'n': generationsKnapClick(); break;
     case 'u': nytKnapClick(); break;
+    case 'f':
+      if (HurtigKoerer()) stopTimer();
+      else startHurtig();
+      break;
+    case '+':
+    case '=': skiftPrBillede(true); break;
+    case '-': skiftPrBillede(false); break;
     default: break;
   }
 }
@@ -162,11 +171,16 @@ void Tmainform::FormKeyPress(QChar Key) {
 void Tmainform::stopTimer() {
   autoKnap->setText(QStringLiteral("Start"));
   Timer.SetEnabled(false);
+  stopHurtig();
 }
 
 void Tmainform::autoKnapClick() {
-  if (Timer.Enabled()) {
+  if (Timer.Enabled() || HurtigKoerer()) {
     stopTimer();
+    return;
+  }
+  if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
+    startHurtig();
     return;
   }
   if (univers) {
@@ -189,7 +203,7 @@ void Tmainform::TimerTimer() {
 }
 
 void Tmainform::timerbarChange() {
-  if (Timer.Enabled()) stopTimer();
+  if (Timer.Enabled() || HurtigKoerer()) stopTimer();
   const int position = timerbar->value();
   Timer.SetInterval(position == 0 ? 250 : position * 500);
 }

@@ -11,6 +11,7 @@
 #include "platform/TTimer.h"
 #include "universe/Genkender.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -34,6 +35,8 @@ struct TMiljoe {
   std::function<QString()> dokumentmappe = DokumentMappe;
   // Celvaria's own settings file; empty for the usual place.
   std::function<QString()> indstillinger;
+  // A clock in milliseconds, for the fast run's generations per second.
+  std::function<qint64()> ur = [] { return QDateTime::currentMSecsSinceEpoch(); };
 };
 
 class Tmainform : public TForm {
@@ -62,6 +65,10 @@ class Tmainform : public TForm {
   void info();
   void infoLitt();
   void stopTimer();
+  // The fast run (TmainformHurtig.cpp): generations per screen refresh.
+  static constexpr int MaksPrBillede = 1024;
+  bool HurtigKoerer() const;
+  int PrBillede() const { return FPrBillede; }
 
   int BgIndex() const { return FBgIndex; }
   int AktivIndex() const { return FAktivIndex; }
@@ -139,6 +146,11 @@ class Tmainform : public TForm {
 
   void autoKnapClick();
   void TimerTimer();
+  void LavHurtig();
+  void startHurtig();
+  void stopHurtig();
+  void HurtigTimerTimer();
+  void skiftPrBillede(bool flere);
   void timerbarChange();
 
   TMiljoe FMiljoe;
@@ -160,6 +172,10 @@ class Tmainform : public TForm {
 
   TImageList FImageList1;
   TTimer Timer;
+  TTimer HurtigTimer;
+  int FPrBillede = 1;           // generations per step of the fast run
+  qint64 FHurtigStart = 0;      // when the generations per second were counted from
+  qint64 FHurtigGenerationer = 0;
   TPanel* funkPanel = nullptr;
   QPushButton* nytKnap = nullptr;
   QPushButton* insertKnap = nullptr;
@@ -180,6 +196,7 @@ class Tmainform : public TForm {
   TStatusEtiket* levendeLabel = nullptr;
   QLabel* moensterLabel = nullptr;
   QLabel* feltInfo = nullptr;
+  QLabel* hastighedLabel = nullptr;  // generations per second of the fast run
   std::optional<TMoensterTilstand> vistTilstand;  // what moensterLabel shows
   int levendeCifre = 0;                            // the digits levendeLabel has room for
 };

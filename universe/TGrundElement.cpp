@@ -107,14 +107,18 @@ std::optional<FeltNr> TGrundElement::FeltVed(int x, int y) const {
   return felt;
 }
 
-void TGrundElement::tegnVendte() {
+void TGrundElement::tegnVendte() { tegn(FGitter.Vendte()); }
+
+void TGrundElement::tegn(const std::vector<TOrdVending>& vendte) {
+  const std::size_t ordPrRaekke = FGitter.Celler().OrdPrRaekke();
   if (!raekkevis()) {
-    FGitter.ForHvertVendt([this](int i, int j) { paintFelt(i, j); });
+    for (const TOrdVending& v : vendte) {
+      const int j = int(v.plads / ordPrRaekke) + 1, forrest = int(v.plads % ordPrRaekke) * 64 + 1;
+      for (std::uint64_t bits = v.bits; bits; bits &= bits - 1) paintFelt(forrest + __builtin_ctzll(bits), j);
+    }
     return;
   }
   // Neighbouring changed words of a row are drawn, and told, as one run.
-  const std::vector<TOrdVending>& vendte = FGitter.Vendte();
-  const std::size_t ordPrRaekke = FGitter.Celler().OrdPrRaekke();
   for (std::size_t n = 0; n < vendte.size();) {
     const std::uint32_t foerste = vendte[n].plads;
     std::uint32_t sidste = foerste;
@@ -156,6 +160,24 @@ bool TGrundElement::generationGo() {
   if (FGitter.beregnNaesteGeneration() == 0) return false;
   opdaterFelter();
   return true;
+}
+
+int TGrundElement::Generationer(int antal) {
+  if (antal <= 1) return generationGo() ? 1 : 0;
+  FFoer = FGitter.Celler();
+  int gjort = 0;
+  for (; gjort < antal && FGitter.beregnNaesteGeneration() > 0; ++gjort) FGitter.opdaterFelter();
+  // Only what the last generation shows differently from the one drawn.
+  FForskel.clear();
+  const TBitGitter& nu = FGitter.Celler();
+  for (int r = 0; r < nu.Hoejde(); ++r) {
+    const std::uint64_t* a = FFoer.Raekke(r);
+    const std::uint64_t* b = nu.Raekke(r);
+    for (std::size_t w = 0; w < nu.OrdPrRaekke(); ++w)
+      if (a[w] != b[w]) FForskel.push_back({std::uint32_t(std::size_t(r) * nu.OrdPrRaekke() + w), a[w] ^ b[w]});
+  }
+  tegn(FForskel);
+  return gjort;
 }
 
 void TGrundElement::opdaterFelter() {

@@ -33,6 +33,10 @@ class TGrundElement : public TCustomControl {
 
   void initFelter();
   bool generationGo();
+  // Up to `antal` generations as generationGo makes them, only the last of
+  // them drawn; stops early at one that changes nothing. Returns how many
+  // changed something.
+  int Generationer(int antal);
   QString getGenerationsNo() const { return QString::number(FGitter.GenerationsNo()); }
   // A new universe with catalogue entry strukturNo in it, counter 0. Too
   // small a universe gets the information box and stays empty at -1; a
@@ -162,8 +166,9 @@ class TGrundElement : public TCustomControl {
   // The side of the canvas's tiles of change: a cell, or for cells drawn
   // row by row the 64 cells of a word.
   int aendringsFlise() const;
-  // Draws the cells the grid's last operation flipped.
+  // Draws the cells the grid's last operation flipped, or those given.
   void tegnVendte();
+  void tegn(const std::vector<TOrdVending>& vendte);
   bool fortrydEllerGentag(bool (TGitter::*hvad)(const TGitter::TMaal&));
   void opdaterFelter();
   // Where initFelter puts the control, and the columns and rows it gets:
@@ -213,5 +218,9 @@ class TGrundElement : public TCustomControl {
   FeltNr FMaaltAntal;
   int FHjulRest = 0;  // wheel turned short of a whole step
   std::optional<FeltNr> FSidsteFelt;  // where the drag was last reported
+  // Generations drawn only now and then: the cells last drawn, and what
+  // differs from them.
+  TBitGitter FFoer;
+  std::vector<TOrdVending> FForskel;
   TRaekkeTegner FRaekker;
 };
