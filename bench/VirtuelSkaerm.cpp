@@ -35,6 +35,18 @@ unsigned long TVirtuelSkaerm::Pixel(int x, int y) const {
   return p;
 }
 
+std::vector<unsigned long> TVirtuelSkaerm::Pixels(int x, int y, int bredde, int hojde) const {
+  std::vector<unsigned long> pixels;
+  XImage* billede = XGetImage(FDisplay, DefaultRootWindow(FDisplay), x, y, unsigned(bredde), unsigned(hojde), AllPlanes,
+                              ZPixmap);
+  if (!billede) return pixels;
+  pixels.reserve(std::size_t(bredde) * std::size_t(hojde));
+  for (int py = 0; py < hojde; ++py)
+    for (int px = 0; px < bredde; ++px) pixels.push_back(XGetPixel(billede, px, py) & 0xFFFFFF);
+  XDestroyImage(billede);
+  return pixels;
+}
+
 QString TVirtuelSkaerm::Koer(const QString& program, const QStringList& argumenter) const {
   QProcess proces;
   QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();

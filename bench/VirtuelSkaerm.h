@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct _XDisplay;
 
 class TVirtuelSkaerm {
@@ -23,6 +25,8 @@ class TVirtuelSkaerm {
 
   // The colour of a screen pixel as 0xRRGGBB.
   unsigned long Pixel(int x, int y) const;
+  // The pixels of a rectangle of the screen, row by row, each 0xRRGGBB.
+  std::vector<unsigned long> Pixels(int x, int y, int bredde, int hojde) const;
   // Runs an X tool on this display and returns what it wrote.
   QString Koer(const QString& program, const QStringList& argumenter) const;
 

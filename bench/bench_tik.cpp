@@ -5,7 +5,10 @@
 // through the lower "Hent" button's dialog, the speed at position 0 (250 ms,
 // from the options file), "Start"; then the CPU time of the program and of
 // the X server over a number of ticks, divided by them, and the program's
-// resident memory after them.
+// resident memory after them. Then the fast run ("Hurtigt", key f) at
+// 3840 x 2028 cells of 1 pixel, every generation drawn and every 16th:
+// how many generations a second it makes over a few seconds, told by
+// stepping the same fill until it is what the screen shows at the end.
 //
 //   bench_tik [runs [ticks [COLSxROWS[@PIXELS]]]]
 //                  defaults: 3 runs of 80 ticks, at 240x131 and 120x58 in
@@ -16,6 +19,7 @@
 // prefix-xserver-N.data (N counts the runs), for perf report.
 
 #include "bench/VirtuelSkaerm.h"
+#include "universe/BitGitter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,9 +44,17 @@ constexpr int Periode = 250;  // ms, speed position 0
 constexpr unsigned long Pengegroen = 0xC0DCC0;
 
 struct TMaaling {
-  double program = -1;  // ms per tick
+  double program = -1;  // ms per tick, or per generation shown in the fast run
   double xserver = -1;
   double rss = -1;      // MB after the ticks
+  double generationer = -1;  // per second, in the fast run
+};
+
+// How the universe runs: on the timer, or fast with 1 or more generations
+// per screen refresh.
+struct TKoersel {
+  int prBillede = 0;  // 0: the timer
+  int sekunder = 5;
 };
 
 struct TUnivers {
@@ -109,7 +121,26 @@ class TProfil {
   QProcess FPerf;
 };
 
-TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u, int tik) {
+// The generations from the fill to what the screen shows, stepped as the
+// program steps them; -1 when not found within `hoejst`.
+int GenerationerTil(const std::vector<std::pair<int, int>>& fyld, const std::vector<unsigned long>& skaerm, TUnivers u,
+                    int hoejst) {
+  TBitGitter nu(u.vandret, u.lodret), naeste;
+  for (const auto& [i, j] : fyld) nu.Saet(i - 1, j - 1, true);
+  TBitGitter vist(u.vandret, u.lodret);
+  for (int y = 0; y < u.lodret; ++y)
+    for (int x = 0; x < u.vandret; ++x)
+      if (skaerm[std::size_t(y) * std::size_t(u.vandret) + std::size_t(x)] == Pengegroen) vist.Saet(x, y, true);
+  const TBitRegel regel = BitRegel(3, 2, 3);
+  for (int n = 0; n <= hoejst; ++n) {
+    if (nu == vist) return n;
+    NaesteGeneration(nu, naeste, regel, kaDoede);
+    std::swap(nu, naeste);
+  }
+  return -1;
+}
+
+TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u, int tik, TKoersel koersel = {}) {
   const int vandret = u.vandret, lodret = u.lodret, dim = u.dim;
   QTemporaryDir hjem;
   QDir(hjem.path()).mkpath(QStringLiteral("Documents"));
@@ -190,6 +221,31 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u
     profilProgram = std::make_unique<TProfil>(QStringLiteral("%1-program-%2.data").arg(prefix).arg(koersel), pid);
     profilX = std::make_unique<TProfil>(QStringLiteral("%1-xserver-%2.data").arg(prefix).arg(koersel), skaerm.Pid());
   }
+  if (koersel.prBillede > 0) {
+    skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), vindue});
+    for (int n = 1; n < koersel.prBillede; n *= 2) skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("plus")});
+    const double program0 = TVirtuelSkaerm::CpuNs(pid), x0 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
+    QElapsedTimer ur;
+    ur.start();
+    skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("f")});
+    QThread::msleep(ulong(koersel.sekunder) * 1000);
+    skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("f")});
+    const double sekunder = double(ur.elapsed()) / 1000;
+    const double program1 = TVirtuelSkaerm::CpuNs(pid), x1 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
+    maaling.rss = double(TVirtuelSkaerm::RssKb(pid)) / 1024;
+    QThread::msleep(500);
+    const int generationer = GenerationerTil(celler, skaerm.Pixels(0, 32, vandret * dim, lodret * dim), u, 200000);
+    if (generationer <= 0) {
+      std::fprintf(stderr, "the generation on the screen was not found\n");
+      return slut();
+    }
+    maaling.generationer = generationer / sekunder;
+    const double vist = double(generationer) / koersel.prBillede;
+    maaling.program = (program1 - program0) / 1e6 / vist;
+    maaling.xserver = (x1 - x0) / 1e6 / vist;
+    return slut();
+  }
+
   const double program0 = TVirtuelSkaerm::CpuNs(pid), x0 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
   Klik(skaerm, 331, hojde - 16);  // "Start": the first tick at once, then one every period
   QElapsedTimer ur;
@@ -248,6 +304,29 @@ int main(int argc, char** argv) {
                 u.vandret, u.lodret, u.dim, u.vandret * u.dim, u.lodret * u.dim + 62, Median(programTid),
                 Median(xTid), Median(rss));
     std::fflush(stdout);
+  }
+  if (argc <= 3) {
+    const TUnivers stor{3840, 2028, 1};
+    std::printf("The fast run at %d x %d cells of 1 px, %d s, median of %d runs\n", stor.vandret, stor.lodret,
+                TKoersel{}.sekunder, runder);
+    for (const int prBillede : {1, 16}) {
+      std::vector<double> generationer, programTid, xTid, rss;
+      for (int r = 0; r < runder; ++r) {
+        const TMaaling m = KoerEn(skaerm, program, stor, tik, TKoersel{prBillede});
+        if (m.generationer < 0) {
+          ++fejl;
+          continue;
+        }
+        generationer.push_back(m.generationer);
+        programTid.push_back(m.program);
+        xTid.push_back(m.xserver);
+        rss.push_back(m.rss);
+      }
+      std::printf("  every %2d. generation drawn: %7.1f generations/s   program %6.2f ms   X server %6.2f ms per "
+                  "generation drawn   resident %6.1f MB\n",
+                  prBillede, Median(generationer), Median(programTid), Median(xTid), Median(rss));
+      std::fflush(stdout);
+    }
   }
   return fejl ? 1 : 0;
 }

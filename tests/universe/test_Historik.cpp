@@ -378,3 +378,46 @@ TEST(Historik, EveryCellOfTheUndoneStepsIsDrawnOnceAndTheCounterFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A universe of a 4K screen at 1 pixel: a generation of a random fill
+// changes nearly every word, and the history stays within its bound by
+// dropping the oldest changes.
+TEST(HistorikStor, A3840By2028UniverseKeepsItsHistoryWithinItsBoundOnALongRun) {
+  TGitter g;
+  g.initFelter(3840, 2028);
+  std::mt19937 tal(27);
+  Fyld(g, tal);
+  // One bit per cell at most, a row's 60 words rounded.
+  const std::size_t prAendring = 60 * 2028 * 8 + sizeof(TIndgang) + sizeof(TOrdDel);
+  std::size_t stoerst = 0;
+  for (int n = 0; n < 40; ++n) {
+    ASSERT_GT(Skridt(g), 0);
+    stoerst = std::max(stoerst, g.Historik().Seneste(0).Bytes());
+  }
+  EXPECT_LE(stoerst, prAendring);
+  EXPECT_GT(stoerst, prAendring / 2) << "the first generations change most words";
+  EXPECT_LE(g.Historik().Bytes(), THistorik::MaksBytes + sizeof(THistorik));
+}
+
+TEST(HistorikStor, PastItsBytesTheOldestChangesGoFirstAndTheNewestStays) {
+  THistorik h;
+  // Changes of a megabyte each: every word of a 3840 x 2048 grid.
+  const auto stor = [](int generation) {
+    std::vector<TOrdVending> alle(std::size_t(60) * 2048);
+    for (std::size_t n = 0; n < alle.size(); ++n) alle[n] = {std::uint32_t(n), ~std::uint64_t(0)};
+    std::vector<TOrdDel> dele;
+    dele.emplace_back(3840, 2048, alle);
+    return TIndgang(std::move(dele), {}, generation, generation + 1, TIndgang::iaSkridt);
+  };
+  const std::size_t en = stor(0).Bytes();
+  const int antal = int(THistorik::MaksBytes / en) + 20;
+  for (int n = 0; n < antal; ++n) h.Tilfoej(stor(n));
+  EXPECT_LE(h.Bytes(), THistorik::MaksBytes + sizeof(THistorik));
+  EXPECT_EQ(h.AntalFortryd(), THistorik::MaksBytes / en);
+  EXPECT_EQ(h.Seneste(0).Foer(), antal - 1) << "the newest is kept";
+  EXPECT_EQ(h.Seneste(h.AntalFortryd() - 1).Foer(), antal - int(h.AntalFortryd())) << "the oldest went";
+}
+
+}  // namespace

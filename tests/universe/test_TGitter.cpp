@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -290,5 +292,89 @@ TEST(GitterFlytRundt, UpLeftDownRightBringAPatternBackAndTheEdgeStaysEmpty) {
   gitter.opdaterFelter();
   EXPECT_EQ(Moenster(gitter), Moenster(".......\n.......\n.......\n.......\n.......\n.......\n"));
 }
+
+}  // namespace
+
+namespace {
+
+// The population and fingerprint of a grid counted afresh, as from nothing.
+TAftrykVaerdi Frisk(const TGitter& g) {
+  TAftryk aftryk;
+  aftryk.Nulstil(g.AntalVandret(), g.AntalLodret());
+  const std::vector<std::uint64_t> tomme(g.Celler().OrdPrRaekke(), 0);
+  for (int r = 0; r < g.AntalLodret(); ++r) aftryk.VendRaekke(r, tomme.data(), g.Celler().Raekke(r), tomme.size());
+  return aftryk.Vaerdi(g.Celler(), g.Torus());
+}
+
+struct Operation {
+  const char* navn;
+  std::function<void(TGitter&)> udfoer;
+};
+void PrintTo(const Operation& o, std::ostream* os) { *os << o.navn; }
+
+// Every operation that changes cells, on a grid wider than a word.
+const Operation Operationer[] = {
+    {"Edit", [](TGitter& g) { g.SaetFelt(70, 9, true); }},
+    {"Line", [](TGitter& g) { g.SaetFelter(std::vector<FeltNr>{{60, 3}, {61, 4}, {62, 5}, {63, 6}, {64, 7}, {65, 8}}, true); }},
+    {"Step", [](TGitter& g) {
+       g.beregnNaesteGeneration();
+       g.opdaterFelter();
+     }},
+    {"Shift", [](TGitter& g) { g.flytStruktur(frHojre); }},
+    {"Restore", [](TGitter& g) { g.hentStruktur(); }},
+    {"ZoomIn", [](TGitter& g) { g.Zoom(40, 10, -30, -2, 16, 24); }},
+    {"ZoomOut", [](TGitter& g) { g.Zoom(150, 30, 10, 5, 16, 8); }},
+    {"NewGrid", [](TGitter& g) { g.initFelter(90, 18); }},
+    {"Undo", [](TGitter& g) { g.Fortryd(); }},
+    {"UndoRedo", [](TGitter& g) {
+       g.Fortryd();
+       g.Gentag();
+     }},
+    {"Load", [](TGitter& g) {
+       TGitter::TAendring aendring(g);
+       g.initFelter(g.AntalVandret(), g.AntalLodret());
+       for (int i = 1; i <= g.AntalVandret(); i += 3) g.SaetNaeste(i, i % g.AntalLodret() + 1, true);
+       g.opdaterFelter();
+     }},
+};
+
+class EnVej : public testing::TestWithParam<Operation> {};
+
+// The engine's cells change one way only: whatever an operation does, the
+// population, the fingerprint and what there is to undo follow it.
+TEST_P(EnVej, EveryOperationIsSeenByThePopulationTheFingerprintAndUndo) {
+  for (const bool torus : {false, true}) {
+    SCOPED_TRACE(torus ? "torus" : "dead edges");
+    TGitter g;
+    g.initFelter(100, 20);
+    g.SetTorus(torus);
+    SaetMoenster(g, ".O.\n..O\nOOO", 64, 8);
+    SaetMoenster(g, "OOO", 10, 10);
+    g.gemStruktur();
+    SaetMoenster(g, "OO\nOO", 90, 15);
+    g.SetGenerationsNo(0);
+    const QString foer = Moenster(g);
+    const std::size_t skjulte = g.Skjulte().size();
+    GetParam().udfoer(g);
+    const TAftrykVaerdi frisk = Frisk(g);
+    EXPECT_EQ(g.Levende(), frisk.levende);
+    EXPECT_EQ(g.Levende(), Moenster(g).count(QLatin1Char('O')));
+    const TAftrykVaerdi boks = g.Boks();
+    EXPECT_EQ(boks.form, frisk.form);
+    EXPECT_EQ(boks.venstre, frisk.venstre);
+    EXPECT_EQ(boks.nede, frisk.nede);
+    // A new grid's undo keeps the new size (the cells that fit come back).
+    const std::string_view navn = GetParam().navn;
+    if (navn.starts_with("Undo") || navn == "NewGrid") continue;
+    // And undo brings back exactly what was, a zoom into the grid it had.
+    ASSERT_TRUE(g.Fortryd([](int) { return FeltNr{100, 20}; }));
+    EXPECT_EQ(Moenster(g), foer);
+    EXPECT_EQ(g.Skjulte().size(), skjulte);
+    EXPECT_EQ(g.Levende(), Frisk(g).levende);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operationer, EnVej, testing::ValuesIn(Operationer),
+                         [](const auto& p) { return std::string(p.param.navn); });
 
 }  // namespace
