@@ -25,6 +25,7 @@ QByteArray Moenster() {
 TEST_F(StoreMoenstre, APastedPatternTooLargeIsShownWholeAtFourPixelsThenRunsAndZooms) {
   Start();
   // 450 x 232 cells of 4 pixels; 112 x 58 of 16.
+  FlytVindue({0, 0});
   Xkoer(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QStringLiteral("--sync"), Hovedvindue(),
                                     QStringLiteral("1800"), QStringLiteral("990")});
   const QString fil = Hjem() + QStringLiteral("/blokke.rle");
