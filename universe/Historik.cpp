@@ -4,8 +4,9 @@
 #include <cassert>
 #include <utility>
 
-TOrdDel::TOrdDel(int bredde, int hoejde, std::span<const TOrdVending> ord)
-    : FBredde(bredde), FHoejde(hoejde), FAntal(ord.size()) {
+TOrdDel::TOrdDel(int bredde, int hoejde, std::span<const TOrdVending> ord, std::vector<std::uint64_t> genbrug)
+    : FBredde(bredde), FHoejde(hoejde), FAntal(ord.size()), FBits(std::move(genbrug)) {
+  FBits.clear();
   // A list costs 12 bytes a word, every word of the grid 8.
   const std::size_t alle = OrdPrRaekke() * std::size_t(std::max(hoejde, 0));
   FTaet = ord.size() * 12 > alle * 8;
@@ -44,13 +45,26 @@ std::size_t TIndgang::Bytes() const {
   return bytes;
 }
 
+void THistorik::glem(TIndgang& indgang) {
+  FBytes -= indgang.Bytes();
+  for (TOrdDel& del : indgang.Dele())
+    if (FLedige.size() < 2 && del.Bytes() >= (std::size_t(64) << 10)) FLedige.push_back(del.Frigiv());
+}
+
+std::vector<std::uint64_t> THistorik::Genbrug() {
+  if (FLedige.empty()) return {};
+  std::vector<std::uint64_t> ledig = std::move(FLedige.back());
+  FLedige.pop_back();
+  return ledig;
+}
+
 void THistorik::Tilfoej(TIndgang indgang) {
-  for (const TIndgang& i : FGentag) FBytes -= i.Bytes();
+  for (TIndgang& i : FGentag) glem(i);
   FGentag.clear();
   FBytes += indgang.Bytes();
   FFortryd.push_back(std::move(indgang));
   while (FFortryd.size() > 1 && (FFortryd.size() > MaksAntal || FBytes > MaksBytes)) {
-    FBytes -= FFortryd.front().Bytes();
+    glem(FFortryd.front());
     FFortryd.pop_front();
   }
 }

@@ -38,7 +38,10 @@ struct TOrdVending {
 class TOrdDel {
  public:
   // ord: ascending by place, each place once, no word without bits.
-  TOrdDel(int bredde, int hoejde, std::span<const TOrdVending> ord);
+  // genbrug: the memory of a part no longer kept, to use again.
+  TOrdDel(int bredde, int hoejde, std::span<const TOrdVending> ord, std::vector<std::uint64_t> genbrug = {});
+  // Gives up the part's memory for another part to use.
+  std::vector<std::uint64_t> Frigiv() { return std::move(FBits); }
 
   int Bredde() const { return FBredde; }
   int Hoejde() const { return FHoejde; }
@@ -95,6 +98,7 @@ class TIndgang {
   std::size_t Bytes() const;
 
   const std::vector<TOrdDel>& Dele() const { return FDele; }
+  std::vector<TOrdDel>& Dele() { return FDele; }
   const std::vector<std::uint64_t>& Udenfor() const { return FUdenfor; }
   int Dx() const { return FDx; }
   int Dy() const { return FDy; }
@@ -120,7 +124,7 @@ class TIndgang {
 class THistorik {
  public:
   static constexpr std::size_t MaksAntal = 1000;
-  static constexpr std::size_t MaksBytes = std::size_t(256) << 20;
+  static constexpr std::size_t MaksBytes = std::size_t(64) << 20;
 
   // A new change: the redo side is emptied, and past MaksAntal changes or
   // MaksBytes the oldest are forgotten (the newest is always kept).
@@ -141,8 +145,15 @@ class THistorik {
   const TIndgang& Seneste(std::size_t n) const { return FFortryd[FFortryd.size() - 1 - n]; }
   // What the history holds in memory, about.
   std::size_t Bytes() const { return sizeof(THistorik) + FBytes; }
+  // The memory of a forgotten change, for the next one to use: a large
+  // universe's generations would otherwise each take new pages from the
+  // system, which costs more than the step.
+  std::vector<std::uint64_t> Genbrug();
 
  private:
+  void glem(TIndgang& indgang);
+
+  std::vector<std::vector<std::uint64_t>> FLedige;  // at most a few
   std::deque<TIndgang> FFortryd;
   std::deque<TIndgang> FGentag;
   std::size_t FBytes = 0;  // of the changes on both sides

@@ -146,7 +146,7 @@ void TGitter::gemDel() {
   if (!FVendteSorteret) Saml(FVendte);
   FVendteSorteret = true;
   // Copied, so that the list keeps its memory for the next change.
-  if (!FVendte.empty()) FDele.emplace_back(AntalVandret(), AntalLodret(), FVendte);
+  if (!FVendte.empty()) FDele.emplace_back(AntalVandret(), AntalLodret(), FVendte, FHistorik.Genbrug());
   FVendte.clear();
 }
 

@@ -39,6 +39,7 @@ bool TRaekkeTegner::Forbered(qreal skala, const TCelleUdseende& u) {
   FSide = u.dim > 0 && side == std::floor(side) ? int(side) : 0;
   FKlar = u.dim > 0 && u.dim <= StoersteDim && (FSide > 0 || u.dim < MindsteMedOmrids);
   FFire.clear();
+  FOtte.clear();
   if (!FKlar || FSide == 0) return FKlar;
 
   // An empty and a living cell side by side, drawn once by the canvas.
@@ -58,6 +59,12 @@ bool TRaekkeTegner::Forbered(qreal skala, const TCelleUdseende& u) {
       for (int q = 0; q < 4; ++q)
         std::copy_n(linje + ((m >> q) & 1) * FSide, FSide,
                     FFire.begin() + std::ptrdiff_t((std::size_t(y) * 16 + std::size_t(m)) * fire + std::size_t(q * FSide)));
+  }
+  if (FSide == 1) {
+    const auto* linje = reinterpret_cast<const QRgb*>(stempel.constScanLine(0));
+    FOtte.resize(256 * 8);
+    for (std::size_t m = 0; m < 256; ++m)
+      for (std::size_t q = 0; q < 8; ++q) FOtte[m * 8 + q] = linje[(m >> q) & 1];
   }
   return true;
 }
@@ -112,6 +119,8 @@ QRect TRaekkeTegner::tegnStempler(QImage& billede, const std::uint64_t* raekke, 
       const int c0 = int(w * 64), antal = std::min(64, sidste - c0);
       QRgb* d = linje + std::size_t(c0) * std::size_t(W);
       int k = 0;
+      if (W == 1)
+        for (; k + 8 <= antal; k += 8, ord >>= 8) Kopier16(d + k, FOtte.data() + (ord & 255) * 8, 2, stroem);
       for (; k + 4 <= antal; k += 4, ord >>= 4) Kopier16(d + k * W, tabel + (ord & 15) * fire, W, stroem);
       // Four living cells' pixels begin with one living cell's.
       for (; k < antal; ++k, ord >>= 1) std::copy_n(tabel + (ord & 1) * 15 * fire, W, d + k * W);

@@ -74,4 +74,7 @@ class TRaekkeTegner {
   // For each device row of a cell, the pixels of four cells side by side
   // for each of the 16 patterns of their bits (bit 0 the leftmost cell).
   std::vector<QRgb> FFire;
+  // Cells of one device pixel: the pixels of eight cells for each of the
+  // 256 patterns of their bits, so that a word takes eight copies.
+  std::vector<QRgb> FOtte;
 };
