@@ -140,7 +140,7 @@ int GenerationerTil(const std::vector<std::pair<int, int>>& fyld, const std::vec
   return -1;
 }
 
-TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u, int tik, TKoersel koersel = {}) {
+TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u, int tik, TKoersel maade = {}) {
   const int vandret = u.vandret, lodret = u.lodret, dim = u.dim;
   QTemporaryDir hjem;
   QDir(hjem.path()).mkpath(QStringLiteral("Documents"));
@@ -221,14 +221,14 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u
     profilProgram = std::make_unique<TProfil>(QStringLiteral("%1-program-%2.data").arg(prefix).arg(koersel), pid);
     profilX = std::make_unique<TProfil>(QStringLiteral("%1-xserver-%2.data").arg(prefix).arg(koersel), skaerm.Pid());
   }
-  if (koersel.prBillede > 0) {
+  if (maade.prBillede > 0) {
     skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), vindue});
-    for (int n = 1; n < koersel.prBillede; n *= 2) skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("plus")});
+    for (int n = 1; n < maade.prBillede; n *= 2) skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("plus")});
     const double program0 = TVirtuelSkaerm::CpuNs(pid), x0 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
     QElapsedTimer ur;
     ur.start();
     skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("f")});
-    QThread::msleep(ulong(koersel.sekunder) * 1000);
+    QThread::msleep(ulong(maade.sekunder) * 1000);
     skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("f")});
     const double sekunder = double(ur.elapsed()) / 1000;
     const double program1 = TVirtuelSkaerm::CpuNs(pid), x1 = TVirtuelSkaerm::CpuNs(skaerm.Pid());
@@ -240,7 +240,7 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u
       return slut();
     }
     maaling.generationer = generationer / sekunder;
-    const double vist = double(generationer) / koersel.prBillede;
+    const double vist = double(generationer) / maade.prBillede;
     maaling.program = (program1 - program0) / 1e6 / vist;
     maaling.xserver = (x1 - x0) / 1e6 / vist;
     return slut();

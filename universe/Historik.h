@@ -1,6 +1,6 @@
 #pragma once
 // The changes of the universe's cells, for undo and redo: at most the last
-// 1,000 and at most 256 MB on the undo side, the oldest dropped first, and
+// 1,000 and at most 64 MB on the undo side, the oldest dropped first, and
 // those undone since the last new change on the redo side.
 //
 // A change is kept as the cells that flipped and the generation counter
