@@ -43,6 +43,7 @@ void Tmainform::startHurtig() {
   FHurtigGenerationer = 0;
   hastighedLabel->setText(QString());
   hastighedLabel->show();
+  visTilstand();
   HurtigTimer.SetEnabled(true);
   autoKnap->setText(QStringLiteral("Stop"));
   HurtigTimerTimer();
@@ -52,6 +53,7 @@ void Tmainform::stopHurtig() {
   if (!HurtigTimer.Enabled()) return;
   HurtigTimer.SetEnabled(false);
   hastighedLabel->hide();
+  if (univers) visTilstand();
 }
 
 void Tmainform::HurtigTimerTimer() {

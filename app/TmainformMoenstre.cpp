@@ -146,7 +146,9 @@ void Tmainform::visTilstand() {
   }
   // Also before the panel has heard of its own size.
   Panel1->Realign();
-  const int plads = std::max(0, feltInfo->x() - moensterLabel->x());
+  // Up to the cell label, or to the fast run's speed while it shows.
+  const QLabel* naeste = hastighedLabel && hastighedLabel->isVisible() ? hastighedLabel : feltInfo;
+  const int plads = std::max(0, naeste->x() - moensterLabel->x());
   const TMoensterTilstand& tilstand = gitter.MoensterTilstand();
   if (plads == moensterLabel->width() && vistTilstand == tilstand) return;
   moensterLabel->resize(plads, moensterLabel->height());

@@ -139,6 +139,10 @@ TEST_F(HurtigTest, TheBottomBarShowsTheGenerationsPerSecond) {
   FUr += 400;
   Tik();
   EXPECT_EQ(Hastighed()->text(), QStringLiteral("57 gen./s"));  // 1 + 7 x 8 generations in a second
+  // What the pattern does keeps clear of it.
+  const QLabel* moenster = main().findChild<QLabel*>(QStringLiteral("moensterLabel"));
+  EXPECT_LE(moenster->x() + moenster->width(), Hastighed()->x());
+  EXPECT_GT(moenster->width(), 0);
 }
 
 }  // namespace
