@@ -9,7 +9,7 @@
 #include "platform/TForm.h"
 #include "platform/TImageList.h"
 #include "platform/TTimer.h"
-#include "universe/Genkender.h"
+#include "motor/Genkender.h"
 
 #include <QDateTime>
 #include <QString>

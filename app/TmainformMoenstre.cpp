@@ -7,7 +7,7 @@
 #include "platform/EFejl.h"
 #include "platform/Filer.h"
 #include "platform/Haandter.h"
-#include "universe/Rle.h"
+#include "motor/Rle.h"
 #include "universe/RleFil.h"
 #include "platform/TApplication.h"
 #include "platform/TPanel.h"

@@ -1,7 +1,7 @@
 // The main window's options file: the appearance and speed choices, read at
 // the first show and written when the window closes.
 
-#include "dialogs/Optionsfil.h"
+#include "optionsfil/Optionsfil.h"
 #include "platform/EFejl.h"
 #include "platform/Filer.h"
 #include "universe/TGrundElement.h"

@@ -3,8 +3,8 @@
 // build); the figures go into the README.
 
 #include "platform/TApplication.h"
-#include "universe/BitGitter.h"
-#include "universe/TGitter.h"
+#include "motor/BitGitter.h"
+#include "motor/TGitter.h"
 #include "universe/TGrundElement.h"
 
 #include <benchmark/benchmark.h>

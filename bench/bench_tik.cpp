@@ -19,7 +19,7 @@
 // prefix-xserver-N.data (N counts the runs), for perf report.
 
 #include "bench/VirtuelSkaerm.h"
-#include "universe/BitGitter.h"
+#include "motor/BitGitter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The 21 entries of the colour pickers: entry 0 is the last chosen colour
 // (black at first), then 20 fixed colours, each with its hint.
 
-#include "dialogs/Optionsfil.h"
+#include "optionsfil/Optionsfil.h"
 #include "platform/TColor.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // every request leaves as a signal that the main window answers. It stays
 // above other windows and closing only hides it.
 
-#include "dialogs/Optionsfil.h"
+#include "optionsfil/Optionsfil.h"
 #include "platform/TColor.h"
 #include "platform/TForm.h"
 

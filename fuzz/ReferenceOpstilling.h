@@ -4,7 +4,7 @@
 // neither negative, then one "column,row" line per cell, all or nothing.
 
 #include "fuzz/Reference.h"
-#include "universe/Opstilling.h"
+#include "motor/Opstilling.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // integers in a fixed order, each value kept until the first line that
 // cannot be used, after an optional byte-order mark.
 
-#include "dialogs/Optionsfil.h"
+#include "optionsfil/Optionsfil.h"
 #include "fuzz/Reference.h"
 
 #include <cstdint>

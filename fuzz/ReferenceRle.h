@@ -6,7 +6,7 @@
 
 #include "fuzz/Reference.h"
 #include "fuzz/Referencelinjer.h"
-#include "universe/Rle.h"
+#include "motor/Rle.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 // interior, and afterwards no other cell, the border ring included, holds
 // anything.
 
-#include "universe/Opstilling.h"
+#include "motor/Opstilling.h"
 
 #include <set>
 #include <string>

@@ -9,7 +9,7 @@
 
 #include "fuzz/ReferenceOpstilling.h"
 #include "fuzz/TjekGitter.h"
-#include "universe/Opstilling.h"
+#include "motor/Opstilling.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 // written back as six CR LF lines that read as the same. Shared by the fuzz
 // target and the test that replays its corpus.
 
-#include "dialogs/Optionsfil.h"
+#include "optionsfil/Optionsfil.h"
 #include "fuzz/ReferenceOptioner.h"
 
 #include <string>

@@ -11,7 +11,7 @@
 
 #include "fuzz/ReferenceRle.h"
 #include "fuzz/TjekGitter.h"
-#include "universe/Rle.h"
+#include "motor/Rle.h"
 
 #include <string>
 #include <string_view>

@@ -8,7 +8,7 @@
 
 #include "fuzz/Referencelinjer.h"
 #include "fuzz/TjekGitter.h"
-#include "universe/Moenstre.h"
+#include "motor/Moenstre.h"
 
 #include <string>
 #include <string_view>

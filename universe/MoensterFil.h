@@ -2,7 +2,7 @@
 // The texts the user is told when a plaintext or Life 1.06 pattern cannot
 // be used, or when a text is in none of the formats Celvaria reads.
 
-#include "universe/Moenstre.h"
+#include "motor/Moenstre.h"
 
 #include <QString>
 

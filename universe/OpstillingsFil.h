@@ -1,7 +1,7 @@
 #pragma once
 // The texts the user is told when a setup file cannot be used.
 
-#include "universe/Opstilling.h"
+#include "motor/Opstilling.h"
 
 #include <QString>
 

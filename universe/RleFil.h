@@ -2,7 +2,7 @@
 // The texts the user is told about an RLE pattern: why it could not be used,
 // and that its rule is one the laws of nature cannot be set to.
 
-#include "universe/Rle.h"
+#include "motor/Rle.h"
 
 #include <QString>
 

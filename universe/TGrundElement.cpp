@@ -3,7 +3,7 @@
 #include "platform/EFejl.h"
 #include "platform/Filer.h"
 #include "platform/Haandter.h"
-#include "universe/Katalog.h"
+#include "motor/Katalog.h"
 #include "universe/MoensterFil.h"
 #include "universe/OpstillingsFil.h"
 #include "universe/RleFil.h"

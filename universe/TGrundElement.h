@@ -10,9 +10,9 @@
 // pointer is over.
 
 #include "platform/TCustomControl.h"
-#include "universe/Moenstre.h"
-#include "universe/Rle.h"
-#include "universe/TGitter.h"
+#include "motor/Moenstre.h"
+#include "motor/Rle.h"
+#include "motor/TGitter.h"
 #include "universe/TRaekkeTegner.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // What the pattern is doing (Genkender.h) as the main window shows it: a
 // short text beside the population, and one sentence for its tooltip.
 
-#include "universe/Genkender.h"
+#include "motor/Genkender.h"
 
 #include <QString>
 

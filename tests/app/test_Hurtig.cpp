@@ -7,8 +7,8 @@
 #include "app/TProgram.h"
 #include "tests/TestHjaelp.h"
 #include "tests/app/AppHjaelp.h"
-#include "tests/universe/GitterHjaelp.h"
-#include "universe/Katalog.h"
+#include "tests/motor/GitterHjaelp.h"
+#include "motor/Katalog.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,10 +5,10 @@
 
 #include "tests/app/AppHjaelp.h"
 #include "tests/app/Fildialoger.h"
-#include "tests/universe/GitterHjaelp.h"
+#include "tests/motor/GitterHjaelp.h"
 #include "platform/Filer.h"
-#include "universe/Katalog.h"
-#include "universe/Rle.h"
+#include "motor/Katalog.h"
+#include "motor/Rle.h"
 #include "universe/RleFil.h"
 #include "universe/TGrundElement.h"
 #include "app/TProgram.h"

@@ -3,7 +3,7 @@
 
 #include "tests/app/AppHjaelp.h"
 #include "tests/app/Fildialoger.h"
-#include "universe/Katalog.h"
+#include "motor/Katalog.h"
 #include "universe/TGrundElement.h"
 #include "app/TProgram.h"
 #include "tests/TestHjaelp.h"

@@ -4,8 +4,8 @@
 
 #include "tests/app/AppHjaelp.h"
 #include "tests/app/Fildialoger.h"
-#include "tests/universe/GitterHjaelp.h"
-#include "universe/Katalog.h"
+#include "tests/motor/GitterHjaelp.h"
+#include "motor/Katalog.h"
 #include "universe/TGrundElement.h"
 #include "universe/TilstandTekst.h"
 #include "tests/TestHjaelp.h"

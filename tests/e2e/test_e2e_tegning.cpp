@@ -5,7 +5,7 @@
 // and Qt shows it.
 
 #include "tests/e2e/FilVindue.h"
-#include "universe/TGitter.h"
+#include "motor/TGitter.h"
 
 #include <QFile>
 #include <random>

@@ -2,7 +2,7 @@
 // A universe control of 45 x 31 cells in a window of its own, and a folder
 // for the files a test reads and writes.
 
-#include "tests/universe/GitterHjaelp.h"
+#include "tests/motor/GitterHjaelp.h"
 #include "universe/TGrundElement.h"
 
 #include <QFile>

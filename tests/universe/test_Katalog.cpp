@@ -1,8 +1,8 @@
 // The structure catalogue: the table itself, placing each entry in the
 // universe control with the size test, and how the entries live on.
 
-#include "tests/universe/GitterHjaelp.h"
-#include "universe/Katalog.h"
+#include "tests/motor/GitterHjaelp.h"
+#include "motor/Katalog.h"
 #include "universe/TGrundElement.h"
 #include "tests/TestHjaelp.h"
 

@@ -3,8 +3,8 @@
 // with nothing lost.
 
 #include "platform/EFejl.h"
-#include "tests/universe/GitterHjaelp.h"
-#include "universe/Katalog.h"
+#include "tests/motor/GitterHjaelp.h"
+#include "motor/Katalog.h"
 #include "universe/TGrundElement.h"
 #include "tests/TestHjaelp.h"
 #include "tests/universe/UniversFil.h"

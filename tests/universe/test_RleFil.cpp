@@ -3,7 +3,7 @@
 // clipboard text told to the user with the universe left as it was.
 
 #include "platform/EFejl.h"
-#include "universe/Rle.h"
+#include "motor/Rle.h"
 #include "universe/RleFil.h"
 #include "tests/TestHjaelp.h"
 #include "tests/universe/UniversFil.h"

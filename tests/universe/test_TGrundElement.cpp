@@ -2,7 +2,7 @@
 // what changes, editing with the mouse, the appearance setters, the stored
 // copy and shifting.
 
-#include "tests/universe/GitterHjaelp.h"
+#include "tests/motor/GitterHjaelp.h"
 #include "universe/TGrundElement.h"
 #include "tests/TestHjaelp.h"
 

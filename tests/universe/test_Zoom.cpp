@@ -5,8 +5,8 @@
 
 #include "platform/EFejl.h"
 #include "tests/TestHjaelp.h"
-#include "tests/universe/GitterHjaelp.h"
-#include "universe/Rle.h"
+#include "tests/motor/GitterHjaelp.h"
+#include "motor/Rle.h"
 #include "universe/RleFil.h"
 #include "universe/TGrundElement.h"
 

@@ -1,0 +1,144 @@
+#include "motor/Aftryk.h"
+
+#include <algorithm>
+
+namespace {
+
+// The row base, below the modulus, chosen at random once.
+constexpr std::uint64_t GrundB = 0x14F1BBCDCBFA5395ull;
+
+__extension__ typedef unsigned __int128 TDobbelt;
+
+// x^0 .. x^(antal - 1), by repeated multiplication.
+template <class Gange>
+std::vector<std::uint64_t> Potenser(std::uint64_t x, std::size_t antal, Gange gange) {
+  std::vector<std::uint64_t> p(std::max<std::size_t>(antal, 1));
+  p[0] = 1;
+  for (std::size_t n = 1; n < p.size(); ++n) p[n] = gange(p[n - 1], x);
+  return p;
+}
+
+// The longest run of positions that `fri` says are free, on a circle of n
+// positions; returns where the run ends (the first taken position after
+// it) and its length. With no free position the run is empty and ends at 0.
+template <class Fri>
+std::pair<int, int> LaengsteHul(int n, Fri fri) {
+  int start = -1;
+  for (int k = 0; k < n && start < 0; ++k)
+    if (!fri(k)) start = k;
+  if (start < 0) return {0, n};
+  int bedsteSlut = start, bedsteLaengde = 0, laengde = 0;
+  // Once round from the first taken position, so that a run across the end
+  // counts whole.
+  for (int k = 1; k <= n; ++k) {
+    const int p = (start + k) % n;
+    if (fri(p)) {
+      ++laengde;
+      continue;
+    }
+    if (laengde > bedsteLaengde) {
+      bedsteLaengde = laengde;
+      bedsteSlut = p;
+    }
+    laengde = 0;
+  }
+  return {bedsteSlut, bedsteLaengde};
+}
+
+}  // namespace
+
+std::uint64_t TAftryk::Gange(std::uint64_t a, std::uint64_t b) {
+  const TDobbelt p = TDobbelt(a) * b;
+  std::uint64_t r = std::uint64_t(p & Modulus) + std::uint64_t(p >> 61);
+  if (r >= Modulus) r -= Modulus;
+  return r >= Modulus ? r - Modulus : r;
+}
+
+namespace {
+
+std::uint64_t Potens(std::uint64_t a, std::uint64_t n, std::uint64_t (*gange)(std::uint64_t, std::uint64_t)) {
+  std::uint64_t r = 1;
+  for (; n; n >>= 1, a = gange(a, a))
+    if (n & 1) r = gange(r, a);
+  return r;
+}
+
+}  // namespace
+
+void TAftryk::Nulstil(int antalVandret, int antalLodret) {
+  const std::size_t bredde = std::size_t(std::max(antalVandret, 0)), hoejde = std::size_t(std::max(antalLodret, 0));
+  FLevende = 0;
+  FSum = 0;
+  FRaekkeAntal.assign(hoejde, 0);
+  FOrdKolonneAntal.assign((bredde + 63) / 64, 0);
+  if (FPotB.size() < hoejde) FPotB = Potenser(GrundB, hoejde, Gange);
+}
+
+TAftrykVaerdi TAftryk::Vaerdi(const TBitGitter& celler, bool torus) const {
+  TAftrykVaerdi v;
+  v.levende = FLevende;
+  if (FLevende <= 0) return v;
+  const int hoejde = celler.Hoejde(), bredde = celler.Bredde();
+  const std::size_t ordPrRaekke = celler.OrdPrRaekke();
+
+  if (torus) {
+    // The box begins after the widest gap of empty rows and of empty columns.
+    const auto [oy, tommeRaekker] = LaengsteHul(hoejde, [&](int r) { return FRaekkeAntal[std::size_t(r)] == 0; });
+    std::vector<std::uint64_t> kolonner(ordPrRaekke, 0);
+    for (int r = 0; r < hoejde; ++r) {
+      if (FRaekkeAntal[std::size_t(r)] == 0) continue;
+      const std::uint64_t* raekke = celler.Raekke(r);
+      for (std::size_t w = 0; w < ordPrRaekke; ++w) kolonner[w] |= raekke[w];
+    }
+    const auto [ox, tommeKolonner] =
+        LaengsteHul(bredde, [&](int i) { return ((kolonner[std::size_t(i) / 64] >> (i % 64)) & 1) == 0; });
+    const int boksBredde = bredde - tommeKolonner, boksHoejde = hoejde - tommeRaekker;
+    if (ox + boksBredde > bredde || oy + boksHoejde > hoejde) {
+      v.venstre = ox + 1;
+      v.oppe = oy + 1;
+      v.hojre = ox + boksBredde;
+      v.nede = oy + boksHoejde;
+      v.form = FormOverSoemmen(celler, ox, oy);
+      return v;
+    }
+  }
+
+  const auto foerste = [](const std::vector<int>& antal) {
+    return int(std::find_if(antal.begin(), antal.end(), [](int n) { return n != 0; }) - antal.begin());
+  };
+  const auto sidste = [](const std::vector<int>& antal) {
+    return int(antal.rend() - std::find_if(antal.rbegin(), antal.rend(), [](int n) { return n != 0; })) - 1;
+  };
+  const int r0 = foerste(FRaekkeAntal), r1 = sidste(FRaekkeAntal);
+  const int w0 = foerste(FOrdKolonneAntal), w1 = sidste(FOrdKolonneAntal);
+  std::uint64_t venstreOrd = 0, hoejreOrd = 0;
+  for (int r = r0; r <= r1; ++r) {
+    venstreOrd |= celler.Raekke(r)[w0];
+    hoejreOrd |= celler.Raekke(r)[w1];
+  }
+  v.oppe = r0 + 1;
+  v.nede = r1 + 1;
+  v.venstre = w0 * 64 + __builtin_ctzll(venstreOrd) + 1;
+  v.hojre = w1 * 64 + 63 - __builtin_clzll(hoejreOrd) + 1;
+  const std::uint64_t invB = Potens(GrundB, Modulus - 2, Gange);
+  // Divided by 2^(venstre - 1): multiplied by 2^(61 - (venstre - 1) % 61).
+  v.form = Gange(Drej(FSum, unsigned((61 - (v.venstre - 1) % 61) % 61)), Potens(invB, std::uint64_t(r0), Gange));
+  return v;
+}
+
+std::uint64_t TAftryk::FormOverSoemmen(const TBitGitter& celler, int ox, int oy) const {
+  const int hoejde = celler.Hoejde(), bredde = celler.Bredde();
+  std::uint64_t sum = 0;
+  for (int r = 0; r < hoejde; ++r) {
+    if (FRaekkeAntal[std::size_t(r)] == 0) continue;
+    std::uint64_t raekkeSum = 0;
+    const std::uint64_t* raekke = celler.Raekke(r);
+    for (std::size_t w = 0; w < celler.OrdPrRaekke(); ++w)
+      for (std::uint64_t bits = raekke[w]; bits; bits &= bits - 1) {
+        const int i = int(w) * 64 + __builtin_ctzll(bits);
+        raekkeSum = Plus(raekkeSum, Drej(1, unsigned(((i - ox + bredde) % bredde) % 61)));
+      }
+    sum = Plus(sum, Gange(raekkeSum, FPotB[std::size_t((r - oy + hoejde) % hoejde)]));
+  }
+  return sum;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The population and a fingerprint of the living cells, kept up to date a
+// 64-bit word of a row at a time as cells are born and die, so that neither
+// ever needs a look at every cell.
+//
+// The fingerprint is a polynomial hash, sum of 2^i * b^j over the living
+// cells (i, j) counted from 0, modulo the prime p = 2^61 - 1. With 2 as the
+// column base a word's part is the word itself modulo p, rotated: 2^61 is 1
+// modulo p, so the powers of 2 are rotations of 61 bits, and a word costs a
+// few shifts. Taken relative to the pattern's bounding box it is the same
+// for a pattern wherever it stands, so a pattern that has moved is
+// recognised by the hash of its form. On a torus the bounding box is the
+// smallest one the wrap allows, so a pattern across the seam keeps its
+// form. Equal fingerprints say only that two patterns may be equal (cells
+// 61 columns apart weigh alike); different ones that they differ.
+
+#include "motor/BitGitter.h"
+#include "motor/Bits.h"
+
+#include <cstdint>
+#include <vector>
+
+// The fingerprint of one pattern.
+struct TAftrykVaerdi {
+  std::uint64_t form = 0;  // the hash relative to the bounding box
+  int levende = 0;
+  // The bounding box of the living cells, columns and rows from 1; for an
+  // empty pattern hojre < venstre and nede < oppe. On a torus it may begin
+  // near the right or bottom edge and reach on past it.
+  int venstre = 0, oppe = 0, hojre = -1, nede = -1;
+
+  int Bredde() const { return hojre - venstre + 1; }
+  int Hoejde() const { return nede - oppe + 1; }
+  // The same form, possibly in another place.
+  bool SammeForm(const TAftrykVaerdi& a) const {
+    return form == a.form && levende == a.levende && Bredde() == a.Bredde() && Hoejde() == a.Hoejde();
+  }
+};
+
+class TAftryk {
+ public:
+  // Empties the counts for a grid of antalVandret x antalLodret cells.
+  void Nulstil(int antalVandret, int antalLodret);
+
+  // Word `ord` of row r (from 0) went from foer to efter.
+  void Vend(int r, std::size_t ord, std::uint64_t foer, std::uint64_t efter) {
+    FLevende += AntalBits(efter) - AntalBits(foer);
+    FRaekkeAntal[std::size_t(r)] += AntalBits(efter) - AntalBits(foer);
+    if ((foer == 0) != (efter == 0)) FOrdKolonneAntal[ord] += efter ? 1 : -1;
+    const std::uint64_t del = Plus(Ordsum(efter, ord), Modulus - Ordsum(foer, ord));
+    FSum = Plus(FSum, Gange(del, FPotB[std::size_t(r)]));
+  }
+  // Row r went from the words foer to efter, ord words of them.
+  void VendRaekke(int r, const std::uint64_t* foer, const std::uint64_t* efter, std::size_t ord) {
+    int plus = 0;
+    std::uint64_t del = 0;
+    for (std::size_t w = 0; w < ord; ++w) {
+      if (foer[w] == efter[w]) continue;
+      plus += AntalBits(efter[w]) - AntalBits(foer[w]);
+      if ((foer[w] == 0) != (efter[w] == 0)) FOrdKolonneAntal[w] += efter[w] ? 1 : -1;
+      del = Plus(Plus(del, Ordsum(efter[w], w)), Modulus - Ordsum(foer[w], w));
+    }
+    FLevende += plus;
+    FRaekkeAntal[std::size_t(r)] += plus;
+    if (del) FSum = Plus(FSum, Gange(del, FPotB[std::size_t(r)]));
+  }
+
+  int Levende() const { return FLevende; }
+  // The fingerprint of the cells, which must be those the counts follow.
+  TAftrykVaerdi Vaerdi(const TBitGitter& celler, bool torus) const;
+
+ private:
+  static constexpr std::uint64_t Modulus = (std::uint64_t(1) << 61) - 1;
+  static std::uint64_t Plus(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t s = a + b;
+    return s >= Modulus ? s - Modulus : s;
+  }
+  static std::uint64_t Gange(std::uint64_t a, std::uint64_t b);
+  // x * 2^n modulo p, for x below p and n from 0 to 60: a rotation of 61 bits.
+  static std::uint64_t Drej(std::uint64_t x, unsigned n) { return n ? ((x << n) | (x >> (61 - n))) & Modulus : x; }
+  // Sum of 2^(64 w + k) over the bits k of word w.
+  static std::uint64_t Ordsum(std::uint64_t bits, std::size_t w) {
+    std::uint64_t r = (bits & Modulus) + (bits >> 61);
+    if (r >= Modulus) r -= Modulus;
+    return Drej(r, unsigned((w * 64) % 61));
+  }
+  // The form of a pattern on a torus that reaches across the seam, with its
+  // box beginning at column ox and row oy (from 0).
+  std::uint64_t FormOverSoemmen(const TBitGitter& celler, int ox, int oy) const;
+
+  int FLevende = 0;
+  std::uint64_t FSum = 0;
+  std::vector<int> FRaekkeAntal;       // living cells per row
+  std::vector<int> FOrdKolonneAntal;   // rows whose word w has a living cell, by w
+  std::vector<std::uint64_t> FPotB;    // b^j
+};

@@ -1,0 +1,293 @@
+#include "motor/Rle.h"
+
+#include "tekst/Tekstlinjer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char Stort(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
+
+// The first character that is not a space or tab, or 0 for a blank line.
+char Foerste(std::string_view linje) {
+  const std::string_view t = Trim(linje);
+  return t.empty() ? '\0' : t.front();
+}
+
+// Neighbour counts 0 to 8 as bits; false for anything but those digits.
+bool Cifre(std::string_view tekst, unsigned& maske) {
+  for (const char c : tekst) {
+    if (c < '0' || c > '8') return false;
+    maske |= 1u << (c - '0');
+  }
+  return true;
+}
+
+// "B3/S23", "S23/B3", "B3S23" (upper case); false for any other form.
+bool BSForm(std::string_view s, unsigned& fodsel, unsigned& overlevelse) {
+  if (s.empty() || (s.front() != 'B' && s.front() != 'S')) return false;
+  const char foerst = s.front(), anden = foerst == 'B' ? 'S' : 'B';
+  const std::size_t skift = s.find(anden);
+  if (skift == std::string_view::npos) return false;
+  std::string_view del1 = s.substr(1, skift - 1);
+  if (!del1.empty() && del1.back() == '/') del1.remove_suffix(1);
+  const std::string_view del2 = s.substr(skift + 1);
+  return Cifre(del1, foerst == 'B' ? fodsel : overlevelse) && Cifre(del2, foerst == 'B' ? overlevelse : fodsel);
+}
+
+// The old form "23/3": survival, a slash, birth.
+bool SBForm(std::string_view s, unsigned& fodsel, unsigned& overlevelse) {
+  const std::size_t skraa = s.find('/');
+  if (skraa == std::string_view::npos) return false;
+  return Cifre(s.substr(0, skraa), overlevelse) && Cifre(s.substr(skraa + 1), fodsel);
+}
+
+// The lowest count in a mask of counts.
+int Laveste(unsigned maske) { return std::countr_zero(maske); }
+
+TRleLaesning Fejl(TRleUdfald udfald, std::size_t linje, std::string_view tekst) {
+  TRleLaesning l;
+  l.udfald = udfald;
+  l.linje = linje;
+  l.tekst = std::string(tekst);
+  return l;
+}
+
+// A number of the header: an optional minus sign and digits.
+TRleUdfald HeaderTal(std::string_view linje, std::size_t& pos, int& tal, std::string& tekst) {
+  const std::size_t start = pos;
+  if (pos < linje.size() && linje[pos] == '-') ++pos;
+  while (pos < linje.size() && linje[pos] >= '0' && linje[pos] <= '9') ++pos;
+  tekst = std::string(linje.substr(start, pos - start));
+  switch (LaesHeltal(tekst, tal)) {
+    case THeltal::Laest: return tal >= 0 ? ruLaest : ruOverskrift;
+    case THeltal::ForStort: return ruForStortTal;
+    case THeltal::IkkeTal: break;
+  }
+  return ruOverskrift;
+}
+
+// "x = m, y = n" with an optional ", rule = ...", spaces and tabs allowed
+// around '=' and ','. The rule is the rest of the line: its bounded-grid
+// suffix may hold commas itself.
+// A number too large is handed out in tal.
+TRleUdfald LaesOverskrift(std::string_view linje, TRleLaesning& l, std::string& tal) {
+  std::size_t pos = 0;
+  const auto mellemrum = [&] {
+    while (pos < linje.size() && Blank(linje[pos])) ++pos;
+  };
+  const auto tegn = [&](char c) {
+    mellemrum();
+    if (pos >= linje.size() || Stort(linje[pos]) != Stort(c)) return false;
+    ++pos;
+    return true;
+  };
+  for (int* maal : {&l.bredde, &l.hoejde}) {
+    if (!tegn(maal == &l.bredde ? 'x' : 'y') || !tegn('=')) return ruOverskrift;
+    mellemrum();
+    if (const TRleUdfald u = HeaderTal(linje, pos, *maal, tal); u != ruLaest) return u;
+    if (maal == &l.bredde && !tegn(',')) return ruOverskrift;
+  }
+  mellemrum();
+  if (pos == linje.size()) return ruLaest;
+  // "rule" is one word, in any case.
+  const auto rule = [&] {
+    mellemrum();
+    for (const char c : {'R', 'U', 'L', 'E'}) {
+      if (pos >= linje.size() || Stort(linje[pos]) != c) return false;
+      ++pos;
+    }
+    return true;
+  };
+  if (!tegn(',') || !rule() || !tegn('=')) return ruOverskrift;
+  const std::string_view regel = Trim(linje.substr(pos));
+  if (regel.empty()) return ruOverskrift;
+  l.regel = FortolkRegel(regel);
+  return ruLaest;
+}
+
+// One character as the user should see it in a message: a whole UTF-8
+// sequence when it starts one.
+std::string Tegnet(std::string_view linje, std::size_t k) {
+  std::size_t slut = k + 1;
+  if (static_cast<unsigned char>(linje[k]) >= 0xC0)
+    while (slut < linje.size() && slut < k + 4 && (static_cast<unsigned char>(linje[slut]) & 0xC0) == 0x80) ++slut;
+  return std::string(linje.substr(k, slut - k));
+}
+
+bool ErFlerTilstand(char c) { return (c >= 'B' && c <= 'X') || (c >= 'p' && c <= 'y'); }
+
+}  // namespace
+
+TRleRegel FortolkRegel(std::string_view tekst) {
+  TRleRegel regel;
+  regel.tekst = std::string(tekst);
+  if (const std::size_t kolon = tekst.find(':'); kolon != std::string_view::npos) {
+    const std::string_view flade = Trim(tekst.substr(kolon + 1));
+    const std::size_t komma = flade.find(',');
+    int bredde = 0, hoejde = 0;
+    if (!flade.empty() && Stort(flade.front()) == 'T' && komma != std::string_view::npos &&
+        LaesHeltal(flade.substr(1, komma - 1), bredde) == THeltal::Laest &&
+        LaesHeltal(flade.substr(komma + 1), hoejde) == THeltal::Laest && bredde > 0 && hoejde > 0) {
+      regel.torusBredde = bredde;
+      regel.torusHoejde = hoejde;
+    }
+  }
+  std::string s(Trim(tekst.substr(0, tekst.find(':'))));
+  std::transform(s.begin(), s.end(), s.begin(), Stort);
+  unsigned fodsel = 0, overlevelse = 0;
+  const bool lifeAgtig = BSForm(s, fodsel, overlevelse) || (fodsel = overlevelse = 0, SBForm(s, fodsel, overlevelse));
+  // Neighbour count 0 is not among the dialog's choices.
+  const bool kanVises = lifeAgtig && std::popcount(fodsel) == 1 && (fodsel & 1u) == 0 &&
+                        (std::popcount(overlevelse) == 1 || std::popcount(overlevelse) == 2) &&
+                        (overlevelse & 1u) == 0;
+  if (!kanVises) {
+    regel.art = raUkendt;
+    return regel;
+  }
+  regel.art = raKendt;
+  const int bevar1 = Laveste(overlevelse);
+  const unsigned resten = overlevelse & ~(1u << bevar1);
+  regel.naturlove = TNaturlove{Laveste(fodsel), bevar1, resten ? Laveste(resten) : bevar1};
+  return regel;
+}
+
+std::string RegelTekst(const TNaturlove& love) {
+  const auto cifre = [](std::initializer_list<int> antal) {
+    std::string s;
+    for (int n = 0; n <= 8; ++n)
+      if (std::find(antal.begin(), antal.end(), n) != antal.end()) s += char('0' + n);
+    return s;
+  };
+  return "B" + cifre({love.opstaar}) + "/S" + cifre({love.bevar1, love.bevar2});
+}
+
+TRleLaesning LaesRle(std::string_view tekst, int antalVandret, int antalLodret) {
+  // A byte-order mark, as some editors write one.
+  if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
+  TTekstLinjer linjer(tekst, lsCrOgLf);
+
+  std::string_view linje;
+  bool fundet = false;
+  while (!fundet && linjer.Flere()) {
+    linje = linjer.NaesteLinje();
+    // Blank means spaces and tabs alone: a NUL byte is no blank.
+    fundet = !Trim(linje).empty() && Foerste(linje) != '#';
+  }
+  // Without any such line the header is missing where the text ends.
+  if (!fundet) return Fejl(ruIngenOverskrift, linjer.Nummer() + 1, {});
+  if (Stort(Foerste(linje)) != 'X') return Fejl(ruIngenOverskrift, linjer.Nummer(), linje);
+
+  TRleLaesning l;
+  std::string forStort;
+  if (const TRleUdfald u = LaesOverskrift(linje, l, forStort); u != ruLaest)
+    return Fejl(u, linjer.Nummer(), u == ruForStortTal ? std::string_view(forStort) : linje);
+  if (l.bredde > antalVandret || l.hoejde > antalLodret) {
+    l.udfald = ruForStor;
+    return l;
+  }
+
+  // The next cell to fill. Rows below the pattern are all alike, so the row
+  // stops one past the last: no count of '$' can make it overflow.
+  int kolonne = 1, raekke = 1;
+  while (linjer.Flere()) {
+    linje = linjer.NaesteLinje();
+    if (Foerste(linje) == '#') continue;
+    for (std::size_t k = 0; k < linje.size(); ++k) {
+      if (Blank(linje[k])) continue;
+      std::int64_t antal = 1;
+      if (linje[k] >= '0' && linje[k] <= '9') {
+        const std::size_t start = k;
+        while (k < linje.size() && linje[k] >= '0' && linje[k] <= '9') ++k;
+        const std::string_view tal = linje.substr(start, k - start);
+        int n = 0;
+        if (LaesHeltal(tal, n) != THeltal::Laest) return Fejl(ruForStortTal, linjer.Nummer(), tal);
+        if (n == 0) return Fejl(ruNulAntal, linjer.Nummer(), tal);
+        // A multi-state letter after its count is told as such below.
+        if (k == linje.size() || (std::string_view("bo.A$").find(linje[k]) == std::string_view::npos &&
+                                  !ErFlerTilstand(linje[k])))
+          return Fejl(ruAntalUdenTegn, linjer.Nummer(), tal);
+        antal = n;
+      }
+      switch (const char c = linje[k]) {
+        case 'b':
+        case '.':
+        case 'o':
+        case 'A': {
+          if (raekke > l.hoejde) return Fejl(ruForHoej, linjer.Nummer(), std::to_string(l.hoejde));
+          if (kolonne - 1 + antal > l.bredde) return Fejl(ruForBred, linjer.Nummer(), std::to_string(l.bredde));
+          if (c == 'o' || c == 'A')
+            for (int i = kolonne; i < kolonne + antal; ++i) l.celler.push_back({i, raekke});
+          kolonne += int(antal);
+          break;
+        }
+        case '$':
+          raekke = int(std::min<std::int64_t>(raekke + antal, std::int64_t(l.hoejde) + 1));
+          kolonne = 1;
+          break;
+        case '!': return l;
+        default:
+          return Fejl(ErFlerTilstand(c) ? ruFlerTilstand : ruUkendtTegn, linjer.Nummer(), Tegnet(linje, k));
+      }
+    }
+  }
+  return l;
+}
+
+TRleLaesning IndlaesRle(TGitter& gitter, std::string_view tekst) {
+  TRleLaesning laesning = LaesRle(tekst, gitter.AntalVandret(), gitter.AntalLodret());
+  if (laesning.udfald == ruLaest) PlacerCeller(gitter, laesning.celler);
+  return laesning;
+}
+
+std::string SkrivRle(const TGitter& gitter) {
+  const int bredde = gitter.AntalVandret(), hoejde = gitter.AntalLodret();
+  const auto lever = [&gitter](int i, int j) { return gitter.Lever(i, j); };
+
+  std::string tekst = "#C Gemt med Celvaria\r\nx = " + std::to_string(bredde) + ", y = " + std::to_string(hoejde) +
+                      ", rule = " + RegelTekst({gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()}) +
+                      (gitter.Torus() ? ":T" + std::to_string(bredde) + "," + std::to_string(hoejde) : "") + "\r\n";
+  std::string linje;
+  // Items are never split, so a line breaks before the item that would make
+  // it longer than 70 characters.
+  const auto tilfoej = [&](int antal, char tegn) {
+    std::string emne = antal > 1 ? std::to_string(antal) : std::string();
+    emne += tegn;
+    if (linje.size() + emne.size() > 70) {
+      tekst += linje + "\r\n";
+      linje.clear();
+    }
+    linje += emne;
+  };
+
+  int raekke = 1;  // the row the text has reached
+  for (int j = 1; j <= hoejde; ++j) {
+    int sidste = 0;
+    for (int i = 1; i <= bredde; ++i)
+      if (lever(i, j)) sidste = i;
+    if (sidste == 0) continue;
+    if (j > raekke) tilfoej(j - raekke, '$');
+    raekke = j;
+    for (int i = 1; i <= sidste;) {
+      const bool levende = lever(i, j);
+      int slut = i;
+      while (slut <= sidste && lever(slut, j) == levende) ++slut;
+      tilfoej(slut - i, levende ? 'o' : 'b');
+      i = slut;
+    }
+  }
+  tilfoej(1, '!');
+  return tekst + linje + "\r\n";
+}

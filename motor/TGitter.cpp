@@ -1,0 +1,460 @@
+#include "motor/TGitter.h"
+
+#include "motor/Bits.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// Calls f(x, y) for every living cell, row by row, from 0.
+template <class F>
+void ForHvertLevende(const TBitGitter& g, F&& f) {
+  for (int y = 0; y < g.Hoejde(); ++y) {
+    const std::uint64_t* raekke = g.Raekke(y);
+    for (std::size_t w = 0; w < g.OrdPrRaekke(); ++w)
+      for (std::uint64_t bits = raekke[w]; bits; bits &= bits - 1) f(int(w) * 64 + __builtin_ctzll(bits), y);
+  }
+}
+
+// The cells of `fra` whose column and row exist in a grid of bredde x hoejde.
+TBitGitter Beskaaret(const TBitGitter& fra, int bredde, int hoejde) {
+  TBitGitter til(bredde, hoejde);
+  const int raekker = std::min(til.Hoejde(), fra.Hoejde());
+  const std::size_t ord = std::min(til.OrdPrRaekke(), fra.OrdPrRaekke());
+  const std::uint64_t sidste = til.Bredde() % 64 ? (std::uint64_t(1) << (til.Bredde() % 64)) - 1 : ~std::uint64_t(0);
+  for (int y = 0; y < raekker; ++y) {
+    std::copy_n(fra.Raekke(y), ord, til.Raekke(y));
+    if (ord == til.OrdPrRaekke() && ord > 0) til.Raekke(y)[ord - 1] &= sidste;
+  }
+  return til;
+}
+
+// The cells moved by (dx, dy): on a torus those over an edge come in at
+// the other side, otherwise they are gone.
+TBitGitter Flyttet(const TBitGitter& fra, int dx, int dy, bool torus) {
+  const int bredde = fra.Bredde(), hoejde = fra.Hoejde();
+  TBitGitter til(bredde, hoejde);
+  ForHvertLevende(fra, [&](int x, int y) {
+    x += dx;
+    y += dy;
+    if (torus) {
+      x = ((x % bredde) + bredde) % bredde;
+      y = ((y % hoejde) + hoejde) % hoejde;
+    } else if (x < 0 || x >= bredde || y < 0 || y >= hoejde) {
+      return;
+    }
+    til.Saet(x, y, true);
+  });
+  return til;
+}
+
+// a := the keys in exactly one of the ascending sets a and b.
+void Symmetrisk(std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+  if (b.empty()) return;
+  std::vector<std::uint64_t> ud;
+  ud.reserve(a.size() + b.size());
+  std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ud));
+  a = std::move(ud);
+}
+
+// Sorts word flips by place and joins those of one place; a word whose
+// bits flipped back is left out.
+void Saml(std::vector<TOrdVending>& ord) {
+  std::sort(ord.begin(), ord.end(), [](const TOrdVending& a, const TOrdVending& b) { return a.plads < b.plads; });
+  std::size_t ud = 0;
+  for (std::size_t n = 0; n < ord.size();) {
+    TOrdVending samlet = ord[n];
+    for (++n; n < ord.size() && ord[n].plads == samlet.plads; ++n) samlet.bits ^= ord[n].bits;
+    if (samlet.bits) ord[ud++] = samlet;
+  }
+  ord.resize(ud);
+}
+
+// Keeps the keys that occur an odd number of times, ascending, each once.
+void Ulige(std::vector<std::uint64_t>& noegler) {
+  std::sort(noegler.begin(), noegler.end());
+  std::size_t ud = 0;
+  for (std::size_t n = 0; n < noegler.size();) {
+    std::size_t slut = n;
+    while (slut < noegler.size() && noegler[slut] == noegler[n]) ++slut;
+    if ((slut - n) % 2 == 1) noegler[ud++] = noegler[n];
+    n = slut;
+  }
+  noegler.resize(ud);
+}
+
+std::vector<TOrdVending> SomListe(const TOrdDel& del) {
+  std::vector<TOrdVending> ord;
+  del.ForHvertOrd([&ord](std::uint32_t plads, std::uint64_t bits) { ord.push_back({plads, bits}); });
+  return ord;
+}
+
+// The flips of a change as a grid's word bits XORed into g, which has the
+// grid's size.
+void Anvend(const TOrdDel& del, TBitGitter& g) {
+  const std::size_t ordPrRaekke = g.OrdPrRaekke();
+  del.ForHvertOrd([&](std::uint32_t plads, std::uint64_t bits) {
+    g.Raekke(int(plads / ordPrRaekke))[plads % ordPrRaekke] ^= bits;
+  });
+}
+
+}  // namespace
+
+TGitter::TGitter() {
+  byggRegel();
+  FAftryk.Nulstil(0, 0);
+  genstartGenkender();
+}
+
+void TGitter::vend(int r, std::size_t ord, std::uint64_t bits) {
+  std::uint64_t& celler = FCeller.Raekke(r)[ord];
+  const std::uint64_t foer = celler;
+  celler ^= bits;
+  FNaeste.Raekke(r)[ord] = celler;
+  FAftryk.Vend(r, ord, foer, celler);
+  const TOrdVending vending{std::uint32_t(std::size_t(r) * FCeller.OrdPrRaekke() + ord), bits};
+  if (!FVendte.empty() && vending.plads <= FVendte.back().plads) FVendteSorteret = false;
+  FVendte.push_back(vending);
+  FTegnes.push_back(vending);
+}
+
+void TGitter::blivTil(const TBitGitter& maal) {
+  // The path of vend, a row at a time: a generation of a large universe
+  // changes most of its words.
+  const std::size_t ordPrRaekke = FCeller.OrdPrRaekke();
+  for (int r = 0; r < FCeller.Hoejde(); ++r) {
+    std::uint64_t* nu = FCeller.Raekke(r);
+    const std::uint64_t* ny = maal.Raekke(r);
+    FAftryk.VendRaekke(r, nu, ny, ordPrRaekke);
+    std::uint64_t* naeste = FNaeste.Raekke(r);
+    const std::uint32_t forrest = std::uint32_t(std::size_t(r) * ordPrRaekke);
+    for (std::size_t w = 0; w < ordPrRaekke; ++w) {
+      const std::uint64_t forskel = nu[w] ^ ny[w];
+      if (!forskel) continue;
+      nu[w] = naeste[w] = ny[w];
+      const TOrdVending vending{forrest + std::uint32_t(w), forskel};
+      if (!FVendte.empty() && vending.plads <= FVendte.back().plads) FVendteSorteret = false;
+      FVendte.push_back(vending);
+      FTegnes.push_back(vending);
+    }
+  }
+}
+
+void TGitter::gemDel() {
+  if (!FVendteSorteret) Saml(FVendte);
+  FVendteSorteret = true;
+  // Copied, so that the list keeps its memory for the next change.
+  if (!FVendte.empty()) FDele.emplace_back(AntalVandret(), AntalLodret(), FVendte, FHistorik.Genbrug());
+  FVendte.clear();
+}
+
+void TGitter::nyStoerrelse(int antalVandret, int antalLodret) {
+  gemDel();
+  FTegnes.clear();
+  FCeller = TBitGitter(std::max(antalVandret, 0), std::max(antalLodret, 0));
+  FNaeste = FCeller;
+  FAftryk.Nulstil(FCeller.Bredde(), FCeller.Hoejde());
+  FGemt = Beskaaret(FGemt, FCeller.Bredde(), FCeller.Hoejde());
+}
+
+void TGitter::initFelter(int antalVandret, int antalLodret) {
+  TAendring aendring(*this);
+  blivTil(TBitGitter(AntalVandret(), AntalLodret()));
+  generationsNo = -1;
+  nyStoerrelse(antalVandret, antalLodret);
+}
+
+void TGitter::setNaturlove(int opstaar, int bevarA, int bevarB) {
+  FOpstaarAntal = opstaar;
+  FBevar1 = bevarA;
+  FBevar2 = bevarB;
+  byggRegel();
+  // What the pattern did under the old laws says nothing about the new.
+  genstartGenkender();
+  meld();
+}
+
+void TGitter::SetTorus(bool torus) {
+  if (torus == FTorus) return;
+  FTorus = torus;
+  genstartGenkender();
+  meld();
+}
+
+void TGitter::byggRegel() { FRegel = BitRegel(FOpstaarAntal, FBevar1, FBevar2); }
+
+int TGitter::beregnNaesteGeneration() {
+  if (AntalVandret() < 1 || AntalLodret() < 1) return 0;
+  NaesteGeneration(FCeller, FNaeste, FRegel, FTorus ? kaTorus : kaDoede);
+  int aendringer = 0;
+  for (int r = 0; r < FCeller.Hoejde(); ++r) {
+    const std::uint64_t* nu = FCeller.Raekke(r);
+    const std::uint64_t* naeste = FNaeste.Raekke(r);
+    for (std::size_t w = 0; w < FCeller.OrdPrRaekke(); ++w) aendringer += AntalBits(nu[w] ^ naeste[w]);
+  }
+  FSkridtVenter = aendringer > 0;
+  if (aendringer == 0) {
+    FGenkender.Stille(generationsNo);
+    meld();
+  }
+  return aendringer;
+}
+
+void TGitter::SaetNaeste(int i, int j, bool levende) {
+  if (ErInde(i, j)) FNaeste.Saet(i - 1, j - 1, levende);
+}
+
+void TGitter::opdaterFelter() {
+  TAendring aendring(*this, TAendring::aaCommit);
+  blivTil(FNaeste);
+  ++generationsNo;
+}
+
+void TGitter::SaetFelt(int i, int j, bool levende) {
+  if (!ErInde(i, j)) return;
+  TAendring aendring(*this, TAendring::aaRedigering);
+  if (Lever(i, j) != levende) vend(j - 1, std::size_t(i - 1) / 64, std::uint64_t(1) << ((i - 1) % 64));
+  generationsNo = 0;
+}
+
+void TGitter::SaetFelter(std::span<const FeltNr> felter, bool levende) {
+  TAendring aendring(*this, TAendring::aaRedigering);
+  for (const FeltNr& f : felter)
+    if (ErInde(f.i, f.j) && Lever(f.i, f.j) != levende)
+      vend(f.j - 1, std::size_t(f.i - 1) / 64, std::uint64_t(1) << ((f.i - 1) % 64));
+  generationsNo = 0;
+}
+
+void TGitter::BegyndRedigering() {
+  FRedigerer = true;
+  FRedigeringGemt = false;
+}
+
+void TGitter::AfslutRedigering() {
+  FRedigerer = false;
+  FRedigeringGemt = false;
+}
+
+void TGitter::gemStruktur() { FGemt = FCeller; }
+
+void TGitter::hentStruktur() {
+  TAendring aendring(*this);
+  blivTil(Beskaaret(FGemt, AntalVandret(), AntalLodret()));
+}
+
+void TGitter::flytStruktur(int retning) {
+  int dx = 0, dy = 0;
+  switch (retning) {
+    case frOp: dy = -1; break;
+    case frNed: dy = 1; break;
+    case frVenstre: dx = -1; break;
+    case frHojre: dx = 1; break;
+    default: FTegnes.clear(); return;
+  }
+  TAendring aendring(*this);
+  blivTil(Flyttet(FCeller, dx, dy, FTorus));
+}
+
+void TGitter::Zoom(int antalVandret, int antalLodret, int dx, int dy, int visFoer, int visEfter) {
+  TAendring aendring(*this, TAendring::aaZoom);
+  FZoom = TIndgang::Zoom(dx, dy, visFoer, visEfter, generationsNo);
+  flytAlle(antalVandret, antalLodret, dx, dy);
+}
+
+void TGitter::flytAlle(int antalVandret, int antalLodret, int dx, int dy) {
+  TBitGitter ny(std::max(antalVandret, 0), std::max(antalLodret, 0));
+  std::vector<std::uint64_t> skjulte;
+  const auto placer = [&](int i, int j) {
+    i += dx;
+    j += dy;
+    if (i >= 1 && i <= ny.Bredde() && j >= 1 && j <= ny.Hoejde()) ny.Saet(i - 1, j - 1, true);
+    else skjulte.push_back(FeltNoegle(i, j));
+  };
+  ForHvertLevende(FCeller, [&](int x, int y) { placer(x + 1, y + 1); });
+  for (const std::uint64_t noegle : FSkjulte) placer(NoegleKolonne(noegle), NoegleRaekke(noegle));
+  blivTil(TBitGitter(AntalVandret(), AntalLodret()));
+  nyStoerrelse(antalVandret, antalLodret);
+  blivTil(ny);
+  std::sort(skjulte.begin(), skjulte.end());
+  FSkjulte = std::move(skjulte);
+}
+
+void TGitter::BegyndAendring(TAendring::TArt art) {
+  if (FDybde++ > 0) return;
+  // Only a commit of computed next states is a generation step.
+  FArt = art == TAendring::aaCommit ? (FSkridtVenter ? art : TAendring::aaAnden) : art;
+  FSkridtVenter = false;
+  FFoer = generationsNo;
+  FVendte.clear();
+  FVendteSorteret = true;
+  FDele.clear();
+  FTegnes.clear();
+}
+
+void TGitter::samlDele(std::vector<std::uint64_t>& udenfor) {
+  if (FDele.size() < 2) return;
+  // A cell that a change emptied and filled again, in one size or across
+  // two, flipped not at all.
+  const bool enStoerrelse = std::all_of(FDele.begin(), FDele.end(), [this](const TOrdDel& del) {
+    return del.Bredde() == FDele[0].Bredde() && del.Hoejde() == FDele[0].Hoejde();
+  });
+  if (enStoerrelse) {
+    std::vector<TOrdVending> alle;
+    for (const TOrdDel& del : FDele) {
+      const std::vector<TOrdVending> ord = SomListe(del);
+      alle.insert(alle.end(), ord.begin(), ord.end());
+    }
+    Saml(alle);
+    std::vector<TOrdDel> en;
+    en.emplace_back(FDele[0].Bredde(), FDele[0].Hoejde(), std::move(alle));
+    FDele = std::move(en);
+    return;
+  }
+  std::vector<std::uint64_t> noegler;
+  for (const TOrdDel& del : FDele) del.ForHvert([&noegler](int i, int j) { noegler.push_back(FeltNoegle(i, j)); });
+  FDele.clear();
+  Ulige(noegler);
+  Symmetrisk(udenfor, noegler);
+}
+
+void TGitter::AfslutAendring() {
+  if (--FDybde > 0) return;
+  gemDel();
+  if (FArt == TAendring::aaZoom) {
+    // Cells left out stay aside for the next zoom to bring back.
+    FHistorik.Tilfoej(std::move(FZoom));
+    FRedigeringGemt = false;
+  } else {
+    // Cells kept aside beyond the grid are not part of what follows a
+    // change: they leave with it, and its undo brings them back.
+    std::vector<std::uint64_t> udenfor = std::exchange(FSkjulte, {});
+    samlDele(udenfor);
+    const bool redigering = FArt == TAendring::aaRedigering;
+    if (!FDele.empty() || !udenfor.empty() || FFoer != generationsNo) {
+      if (redigering && FRedigeringGemt && FHistorik.KanFortryde()) {
+        // The drag's change so far, and this edit, in one grid.
+        const TIndgang& foer = FHistorik.Seneste(0);
+        std::vector<TOrdDel> dele = foer.Dele();
+        if (dele.size() == 1 && FDele.size() == 1 && dele[0].Bredde() == FDele[0].Bredde() &&
+            dele[0].Hoejde() == FDele[0].Hoejde()) {
+          std::vector<TOrdVending> alle = SomListe(dele[0]);
+          const std::vector<TOrdVending> nye = SomListe(FDele[0]);
+          alle.insert(alle.end(), nye.begin(), nye.end());
+          Saml(alle);
+          dele = {TOrdDel(FDele[0].Bredde(), FDele[0].Hoejde(), std::move(alle))};
+        } else {
+          dele.insert(dele.end(), FDele.begin(), FDele.end());
+        }
+        std::vector<std::uint64_t> alleUdenfor = foer.Udenfor();
+        Symmetrisk(alleUdenfor, udenfor);
+        FHistorik.ErstatSeneste(
+            TIndgang(std::move(dele), std::move(alleUdenfor), foer.Foer(), generationsNo, TIndgang::iaAnden));
+      } else {
+        FHistorik.Tilfoej(TIndgang(std::move(FDele), std::move(udenfor), FFoer, generationsNo,
+                                   FArt == TAendring::aaCommit ? TIndgang::iaSkridt : TIndgang::iaAnden));
+      }
+      FRedigeringGemt = redigering && FRedigerer;
+    }
+  }
+  FDele.clear();
+  if (FArt == TAendring::aaCommit) {
+    const TAftrykVaerdi nu = FAftryk.Vaerdi(FCeller, FTorus);
+    FGenkender.Skridt(nu, sikker(nu), generationsNo,
+                      [this](int tilbage, int periode, int dx, int dy) { return gentaget(tilbage, periode, dx, dy); });
+  } else {
+    genstartGenkender();
+  }
+  meld();
+}
+
+void TGitter::anvend(const TIndgang& indgang, bool frem, const TMaal& maal) {
+  if (indgang.ErZoom()) {
+    const FeltNr antal = maal ? maal(frem ? indgang.VisEfter() : indgang.VisFoer()) : FeltNr{AntalVandret(), AntalLodret()};
+    const int tegn = frem ? 1 : -1;
+    flytAlle(antal.i, antal.j, tegn * indgang.Dx(), tegn * indgang.Dy());
+    return;
+  }
+  std::vector<std::uint64_t> udenfor;
+  const auto celle = [&](int i, int j) {
+    if (ErInde(i, j)) vend(j - 1, std::size_t(i - 1) / 64, std::uint64_t(1) << ((i - 1) % 64));
+    else udenfor.push_back(FeltNoegle(i, j));
+  };
+  const std::size_t ordPrRaekke = FCeller.OrdPrRaekke();
+  for (const TOrdDel& del : indgang.Dele()) {
+    if (del.Bredde() == AntalVandret() && del.Hoejde() == AntalLodret())
+      del.ForHvertOrd([&](std::uint32_t plads, std::uint64_t bits) {
+        vend(int(plads / ordPrRaekke), plads % ordPrRaekke, bits);
+      });
+    else
+      del.ForHvert(celle);
+  }
+  for (const std::uint64_t noegle : indgang.Udenfor()) celle(NoegleKolonne(noegle), NoegleRaekke(noegle));
+  std::sort(udenfor.begin(), udenfor.end());
+  Symmetrisk(FSkjulte, udenfor);
+}
+
+bool TGitter::Fortryd(const TMaal& maal) {
+  if (FDybde > 0 || !FHistorik.KanFortryde()) return false;
+  FRedigeringGemt = false;
+  FTegnes.clear();
+  const TIndgang& indgang = FHistorik.Fortryd();
+  anvend(indgang, false, maal);
+  FVendte.clear();
+  FVendteSorteret = true;
+  FDele.clear();
+  generationsNo = indgang.Foer();
+  genstartGenkender();
+  meld();
+  return true;
+}
+
+bool TGitter::Gentag(const TMaal& maal) {
+  if (FDybde > 0 || !FHistorik.KanGentage()) return false;
+  FRedigeringGemt = false;
+  FTegnes.clear();
+  const TIndgang& indgang = FHistorik.Gentag();
+  anvend(indgang, true, maal);
+  FVendte.clear();
+  FVendteSorteret = true;
+  FDele.clear();
+  generationsNo = indgang.Efter();
+  genstartGenkender();
+  meld();
+  return true;
+}
+
+void TGitter::genstartGenkender() {
+  FGenkender.SetOmkreds(FTorus ? AntalVandret() : 0, FTorus ? AntalLodret() : 0);
+  const TAftrykVaerdi nu = FAftryk.Vaerdi(FCeller, FTorus);
+  FGenkender.Genstart(nu, sikker(nu), generationsNo);
+}
+
+bool TGitter::sikker(const TAftrykVaerdi& a) const {
+  // On a torus no edge changes what is born; otherwise births next to a
+  // living cell all fall inside the grid.
+  return FTorus || a.levende == 0 ||
+         (a.venstre >= 2 && a.hojre <= AntalVandret() - 1 && a.oppe >= 2 && a.nede <= AntalLodret() - 1);
+}
+
+bool TGitter::gentaget(int tilbage, int periode, int dx, int dy) const {
+  const int antal = tilbage + periode;
+  if (FHistorik.AntalFortryd() < std::size_t(antal)) return false;
+  for (int n = 0; n < antal; ++n) {
+    const TIndgang& indgang = FHistorik.Seneste(std::size_t(n));
+    if (!indgang.Skridt() || !indgang.Udenfor().empty()) return false;
+    for (const TOrdDel& del : indgang.Dele())
+      if (del.Bredde() != AntalVandret() || del.Hoejde() != AntalLodret()) return false;
+  }
+  // The generations then, from the cells now and the steps between.
+  TBitGitter da = FCeller;
+  for (int n = 0; n < tilbage; ++n)
+    for (const TOrdDel& del : FHistorik.Seneste(std::size_t(n)).Dele()) Anvend(del, da);
+  TBitGitter foer = da;
+  for (int n = tilbage; n < antal; ++n)
+    for (const TOrdDel& del : FHistorik.Seneste(std::size_t(n)).Dele()) Anvend(del, foer);
+  if (dx == 0 && dy == 0) return foer == da;
+  const TBitGitter flyttet = Flyttet(foer, dx, dy, FTorus);
+  return flyttet.Levende() == foer.Levende() && flyttet == da;
+}

@@ -1,0 +1,351 @@
+// RLE texts without files: reading the community's patterns with their
+// rules, writing the universe's, and every kind of damage ending the read
+// at its line with nothing placed.
+
+#include "tests/motor/DaarligTekst.h"
+#include "tests/motor/GitterHjaelp.h"
+#include "motor/Katalog.h"
+#include "motor/Rle.h"
+#include "tests/Udskrift.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using namespace std::string_literals;
+
+// The Gosper glider gun as the pattern collections publish it.
+const std::string Kanon =
+    "#N Gosper glider gun\r\n"
+    "#C The first known gun and the first known finite pattern with unbounded growth.\r\n"
+    "x = 36, y = 9, rule = B3/S23\r\n"
+    "24bo$22bobo$12b2o6b2o12b2o$11bo3bo4b2o12b2o$2o8bo5bo3b2o$2o8bo3bob2o4b\r\n"
+    "obo$10bo5bo7bo$11bo3bo$12b2o!\r\n";
+
+const char* const KanonBillede = R"(
+........................O...........
+......................O.O...........
+............OO......OO............OO
+...........O...O....OO............OO
+OO........O.....O...OO..............
+OO........O...O.OO....O.O...........
+..........O.....O.......O...........
+...........O...O....................
+............OO......................
+)";
+
+TEST(LaesRle, TheGosperGliderGunLoadsWithItsThirtySixCellsWhereTheTextPutsThem) {
+  const TRleLaesning l = LaesRle(Kanon, 45, 31);
+  ASSERT_EQ(l.udfald, ruLaest) << "line " << l.linje << ": " << l.tekst;
+  EXPECT_EQ(l.bredde, 36);
+  EXPECT_EQ(l.hoejde, 9);
+  EXPECT_EQ(l.celler.size(), 36u);
+  EXPECT_EQ(Billede(l.celler, 45, 31), Billede(KanonBillede, 45, 31));
+  EXPECT_EQ(l.regel.art, raKendt);
+  EXPECT_EQ(l.regel.naturlove, (TNaturlove{3, 2, 3}));
+  EXPECT_EQ(l.regel.tekst, "B3/S23");
+
+  EXPECT_EQ(LaesRle(Kanon, 36, 9).udfald, ruLaest) << "a universe exactly as large";
+  EXPECT_EQ(LaesRle(Kanon, 35, 31).udfald, ruForStor);
+  EXPECT_EQ(LaesRle(Kanon, 45, 8).udfald, ruForStor);
+}
+
+class KatalogSomRle : public testing::TestWithParam<int> {};
+
+TEST(LaesRle, TheFormatGuidesExampleIsTheGunAndLoads) {
+  QFile fil(QStringLiteral(CELVARIA_FILFORMATER));
+  ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+  const QString vejledning = QString::fromUtf8(fil.readAll());
+  const qsizetype afsnit = vejledning.indexOf(QStringLiteral("## RLE patterns and the clipboard"));
+  ASSERT_GE(afsnit, 0);
+  const qsizetype start = vejledning.indexOf(QStringLiteral("```\n"), afsnit) + 4;
+  const QString eksempel = vejledning.mid(start, vejledning.indexOf(QStringLiteral("```"), start) - start);
+  const TRleLaesning l = LaesRle(eksempel.toStdString(), 45, 31);
+  ASSERT_EQ(l.udfald, ruLaest) << eksempel.toStdString();
+  EXPECT_EQ(Billede(l.celler, 45, 31), Billede(KanonBillede, 45, 31));
+}
+
+TEST_P(KatalogSomRle, WritesWithinSeventyCharactersAndReadsBackAsTheSameCells) {
+  TGitter gitter;
+  gitter.initFelter(45, 31);
+  PlacerCeller(gitter, Struktur(GetParam())->celler);
+  gitter.opdaterFelter();
+  const std::string tekst = SkrivRle(gitter);
+
+  ASSERT_TRUE(tekst.starts_with("#C Gemt med Celvaria\r\nx = 45, y = 31, rule = B3/S23\r\n")) << tekst;
+  ASSERT_TRUE(tekst.ends_with("!\r\n")) << tekst;
+  for (std::size_t start = 0; start < tekst.size();) {
+    const std::size_t slut = tekst.find("\r\n", start);
+    ASSERT_NE(slut, std::string::npos) << "every line ends with CR LF";
+    EXPECT_LE(slut - start, 70u) << tekst.substr(start, slut - start);
+    EXPECT_EQ(tekst.substr(start, slut - start).find('\n'), std::string::npos);
+    start = slut + 2;
+  }
+
+  const TRleLaesning l = LaesRle(tekst, 45, 31);
+  ASSERT_EQ(l.udfald, ruLaest) << "line " << l.linje << ": " << l.tekst;
+  EXPECT_EQ(Billede(l.celler, 45, 31), Moenster(gitter));
+  EXPECT_EQ(l.regel.naturlove, (TNaturlove{3, 2, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rle, KatalogSomRle, testing::Range(0, AntalStrukturer));
+
+TEST(SkrivRle, LeavesOutEmptyCellsAtARowsEndAndMergesEmptyRows) {
+  TGitter gitter;
+  gitter.initFelter(10, 6);
+  EXPECT_EQ(SkrivRle(gitter), "#C Gemt med Celvaria\r\nx = 10, y = 6, rule = B3/S23\r\n!\r\n")
+      << "an empty universe";
+
+  SaetMoenster(gitter, "..........\n.OO.O.....\n..........\n..........\nO.........\n");
+  gitter.setNaturlove(3, 2, 2);
+  EXPECT_EQ(SkrivRle(gitter), "#C Gemt med Celvaria\r\nx = 10, y = 6, rule = B3/S2\r\n$b2obo3$o!\r\n");
+
+  gitter.setNaturlove(6, 8, 1);
+  EXPECT_TRUE(SkrivRle(gitter).find("rule = B6/S18\r\n") != std::string::npos) << "survival counts ascending";
+}
+
+TEST(SkrivRle, BreaksLongRowsBetweenItemsAndALargeRandomUniverseReadsBack) {
+  TGitter gitter;
+  gitter.initFelter(240, 131);
+  std::mt19937 tal(11);
+  for (int i = 1; i <= 240; ++i)
+    for (int j = 1; j <= 131; ++j) {
+      // Runs of every length, so items of one to four characters meet the line ends.
+      if (tal() % (1 + j % 7) == 0) gitter.SaetNaeste(i, j, true);
+    }
+  gitter.opdaterFelter();
+  const std::string tekst = SkrivRle(gitter);
+
+  std::size_t laengst = 0;
+  const std::size_t data = tekst.find("\r\n", tekst.find("\r\n") + 2) + 2;  // after the comment and the header
+  for (std::size_t start = data, slut; (slut = tekst.find("\r\n", start)) != std::string::npos; start = slut + 2) {
+    laengst = std::max(laengst, slut - start);
+    // A data line never ends between a count and its symbol.
+    ASSERT_GT(slut, start);
+    EXPECT_FALSE(tekst[slut - 1] >= '0' && tekst[slut - 1] <= '9') << tekst.substr(start, slut - start);
+  }
+  EXPECT_EQ(laengst, 70u) << "full lines use the whole width";
+
+  const TRleLaesning l = LaesRle(tekst, 240, 131);
+  ASSERT_EQ(l.udfald, ruLaest) << "line " << l.linje << ": " << l.tekst;
+  EXPECT_EQ(Billede(l.celler, 240, 131), Moenster(gitter));
+}
+
+struct GodRle {
+  const char* navn;
+  std::string tekst;
+  const char* billede;  // the top-left corner of a 10 x 6 universe
+};
+
+void PrintTo(const GodRle& t, std::ostream* os) { *os << t.navn; }
+
+class GodeRle : public testing::TestWithParam<GodRle> {};
+
+TEST_P(GodeRle, ReadWithTheirCellsWhereTheyStand) {
+  const GodRle& t = GetParam();
+  const TRleLaesning l = LaesRle(t.tekst, 10, 6);
+  ASSERT_EQ(l.udfald, ruLaest) << "line " << l.linje << ": " << l.tekst;
+  EXPECT_EQ(Billede(l.celler, 10, 6), Billede(t.billede, 10, 6));
+}
+
+const char* const Glider = ".O\n..O\nOOO\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rle, GodeRle,
+    testing::Values(
+        GodRle{"Glider", "x = 3, y = 3, rule = B3/S23\r\nbo$2bo$3o!\r\n", Glider},
+        GodRle{"LfAloneAndNoRule", "x = 3, y = 3\nbo$2bo$3o!\n", Glider},
+        GodRle{"CrAlone", "#N Glider\rx = 3, y = 3, rule = B3/S23\rbo$2bo$\r3o!\r", Glider},
+        GodRle{"CrLfLfAndCrMixed", "#C a\r\nx = 3, y = 3\nbo$\r2bo$\r\n3o!", Glider},
+        GodRle{"EveryKindOfComment",
+               "#N Glider\r\n#O someone\r\n#C a comment\r\n#c another\r\n#r 23/3\r\n#CXRLE Pos=0,0\r\n\r\n"
+               "x = 3, y = 3\r\nbo$2bo$3o!\r\n",
+               Glider},
+        GodRle{"BlankLinesAndSpacesAroundTheHeader", "\r\n  \r\n\tx=3 ,y =  3 ,\trule=B3/S23 \r\nbo$2bo$3o!",
+               Glider},
+        GodRle{"DataOverManyLinesWithSpacesBetweenItems", "x = 3, y = 3\r\nb o $\r\n2b\r\no$ 3o\r\n\r\n!\r\n", Glider},
+        GodRle{"CommentLinesInTheData", "x = 3, y = 3\r\nbo$\r\n#C here\r\n2bo$3o!\r\n", Glider},
+        GodRle{"DotAndA", "x = 3, y = 3\r\n.A$2.A$3A!\r\n", Glider},
+        GodRle{"NoExclamationMarkAtTheEnd", "x = 3, y = 3\r\nbo$2bo$3o", Glider},
+        GodRle{"TextAfterTheExclamationMarkIsIgnored", "x = 3, y = 3\r\nbo$2bo$3o!\r\nThis is a glider. 7q*\r\n",
+               Glider},
+        GodRle{"CountsBeforeDollarAddEmptyRows", "x = 2, y = 6\r\no3$bo$$o!\r\n", "O.\n..\n..\n.O\n..\nO.\n"},
+        GodRle{"LeadingEmptyRows", "x = 1, y = 3\r\n2$o!\r\n", ".\n.\nO\n"},
+        GodRle{"ADollarAfterTheLastRow", "x = 1, y = 1\r\no$!\r\n", "O\n"},
+        GodRle{"ManyDollarsAtTheEnd", "x = 1, y = 1\r\no2147483647$$!\r\n", "O\n"},
+        GodRle{"TheWholeUniverse", "x = 10, y = 6\r\n10o$10o$10o$10o$10o$10o!\r\n",
+               "OOOOOOOOOO\nOOOOOOOOOO\nOOOOOOOOOO\nOOOOOOOOOO\nOOOOOOOOOO\nOOOOOOOOOO\n"},
+        GodRle{"AnEmptyPattern", "x = 0, y = 0, rule = B3/S23\r\n!\r\n", ""},
+        GodRle{"OnlyTheHeader", "x = 4, y = 4", ""},
+        GodRle{"LeadingZerosAndUpperCaseKeys", "X = 03, Y = 003\r\n01bo$2bo$003o!\r\n", Glider},
+        GodRle{"AByteOrderMark", "\xEF\xBB\xBFx = 3, y = 3\r\nbo$2bo$3o!\r\n", Glider},
+        GodRle{"ARuleWithABoundedGrid", "x = 3, y = 3, rule = B3/S23:P45,31\r\nbo$2bo$3o!\r\n", Glider}),
+    [](const auto& p) { return std::string(p.param.navn); });
+
+struct Regel {
+  const char* navn;
+  const char* tekst;
+  TRegelArt art;
+  TNaturlove love;
+};
+
+void PrintTo(const Regel& r, std::ostream* os) { *os << r.navn; }
+
+class Regler : public testing::TestWithParam<Regel> {};
+
+TEST_P(Regler, AreReadAsTheDialogCouldSetThem) {
+  const Regel& r = GetParam();
+  const TRleRegel regel = FortolkRegel(r.tekst);
+  EXPECT_EQ(regel.art, r.art);
+  EXPECT_EQ(regel.tekst, r.tekst);
+  if (r.art == raKendt) {
+    EXPECT_EQ(regel.naturlove, r.love);
+  }
+
+  // The same in a header.
+  const TRleLaesning l = LaesRle("x = 1, y = 1, rule = "s + r.tekst + "\r\no!\r\n", 10, 6);
+  ASSERT_EQ(l.udfald, ruLaest);
+  EXPECT_EQ(l.regel.art, r.art);
+  if (r.art == raKendt) {
+    EXPECT_EQ(l.regel.naturlove, r.love);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rle, Regler,
+    testing::Values(Regel{"B3S23", "B3/S23", raKendt, {3, 2, 3}}, Regel{"LowerCase", "b3/s23", raKendt, {3, 2, 3}},
+                    Regel{"OldForm", "23/3", raKendt, {3, 2, 3}},
+                    Regel{"SurvivalFirst", "S23/B3", raKendt, {3, 2, 3}},
+                    Regel{"WithoutSlash", "B3S23", raKendt, {3, 2, 3}},
+                    Regel{"Bounded", "B3/S23:P45,31", raKendt, {3, 2, 3}},
+                    Regel{"BoundedTorus", "b3/s23:T100,100", raKendt, {3, 2, 3}},
+                    Regel{"OneSurvivalCountTwice", "B3/S2", raKendt, {3, 2, 2}},
+                    Regel{"OneSurvivalCountBounded", "B3/S2:P10,10", raKendt, {3, 2, 2}},
+                    Regel{"SurvivalCountsSorted", "B4/S83", raKendt, {4, 3, 8}},
+                    Regel{"ACountNamedTwice", "B33/S2", raKendt, {3, 2, 2}},
+                    Regel{"OldFormOneAndEight", "18/1", raKendt, {1, 1, 8}},
+                    Regel{"HighLife", "B36/S23", raUkendt, {}},
+                    Regel{"HighLifeBounded", "B36/S23:P45,31", raUkendt, {}},
+                    Regel{"BirthAtZero", "B0/S8", raUkendt, {}},
+                    Regel{"SurvivalAtZero", "B3/S0", raUkendt, {}},
+                    Regel{"ThreeSurvivalCounts", "B3/S238", raUkendt, {}},
+                    Regel{"NoSurvival", "B3/S", raUkendt, {}},
+                    Regel{"NoBirth", "B/S23", raUkendt, {}},
+                    Regel{"Nine", "B9/S23", raUkendt, {}},
+                    Regel{"Hexagonal", "B2/S34H", raUkendt, {}},
+                    Regel{"VonNeumann", "B2/S013V", raUkendt, {}},
+                    Regel{"Generations", "23/3/2", raUkendt, {}},
+                    Regel{"NonTotalistic", "B2ci3ai/S23", raUkendt, {}},
+                    Regel{"Named", "LifeHistory", raUkendt, {}}),
+    [](const auto& p) { return std::string(p.param.navn); });
+
+TEST(FortolkRegel, AHeaderWithoutARuleLeavesTheLaws) {
+  EXPECT_EQ(LaesRle("x = 1, y = 1\r\no!", 10, 6).regel.art, raIngen);
+}
+
+TEST(RegelTekst, WritesTheBSFormWithSurvivalAscendingAndOnce) {
+  EXPECT_EQ(RegelTekst({3, 2, 3}), "B3/S23");
+  EXPECT_EQ(RegelTekst({3, 3, 2}), "B3/S23");
+  EXPECT_EQ(RegelTekst({3, 2, 2}), "B3/S2");
+  EXPECT_EQ(RegelTekst({8, 1, 8}), "B8/S18");
+  EXPECT_EQ(RegelTekst({9, -1, 2}), "B/S2") << "counts no neighbour count reaches";
+  for (const char* tekst : {"B3/S23", "B3/S2", "B8/S18", "B1/S78"})
+    EXPECT_EQ(RegelTekst(FortolkRegel(tekst).naturlove), tekst);
+}
+
+using DaarligRle = DaarligTekst<TRleUdfald>;
+
+class DaarligeRle : public testing::TestWithParam<DaarligRle> {};
+
+TEST_P(DaarligeRle, EndAtTheirFirstFaultAndPlaceNothing) { TjekDaarligTekst(GetParam(), IndlaesRle); }
+
+const std::string H = "x = 3, y = 3\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rle, DaarligeRle,
+    testing::Values(
+        DaarligRle{"EmptyText", "", ruIngenOverskrift, 1, ""},
+        DaarligRle{"OnlyComments", "#N x\r\n#C y\r\n", ruIngenOverskrift, 3, ""},
+        DaarligRle{"DataWithoutHeader", "#N x\r\nbo$2bo$3o!\r\n", ruIngenOverskrift, 2, "bo$2bo$3o!"},
+        DaarligRle{"RuleIsOneWord", "x = 3, y = 3, r ule = B3/S23\r\n3o!", ruOverskrift, 1, "x = 3, y = 3, r ule = B3/S23"},
+        DaarligRle{"ASetupFile", "45\r\n31\r\n5,5\r\n", ruIngenOverskrift, 1, "45"},
+        DaarligRle{"ALineStartingWithANulByteBeforeTheHeader", "\r\n\0junk\r\nx = 3, y = 3\r\n3o!"s, ruIngenOverskrift, 2,
+                   "\0junk"s},
+        DaarligRle{"NoY", "x = 3\r\no!", ruOverskrift, 1, "x = 3"},
+        DaarligRle{"NoCommaBetween", "x = 3 y = 3\r\no!", ruOverskrift, 1, "x = 3 y = 3"},
+        DaarligRle{"LettersForX", "x = abc, y = 3\r\no!", ruOverskrift, 1, "x = abc, y = 3"},
+        DaarligRle{"NegativeY", "x = 3, y = -3\r\no!", ruOverskrift, 1, "x = 3, y = -3"},
+        DaarligRle{"RuleWithoutValue", "x = 3, y = 3, rule =\r\no!", ruOverskrift, 1, "x = 3, y = 3, rule ="},
+        DaarligRle{"AnUnknownField", "x = 3, y = 3, z = 4\r\no!", ruOverskrift, 1, "x = 3, y = 3, z = 4"},
+        DaarligRle{"XBeyond32Bits", "x = 99999999999, y = 3\r\no!", ruForStortTal, 1, "99999999999"},
+        DaarligRle{"ACountWithoutSymbol", H + "2o\r\n3\r\no!", ruAntalUdenTegn, 3, "3"},
+        DaarligRle{"ASpaceBetweenCountAndSymbol", H + "3 o!", ruAntalUdenTegn, 2, "3"},
+        DaarligRle{"ALineBreakBetweenCountAndSymbol", H + "3\r\no!", ruAntalUdenTegn, 2, "3"},
+        DaarligRle{"ACountBeforeTheEnd", H + "3o3!", ruAntalUdenTegn, 2, "3"},
+        DaarligRle{"ACountAtTheEndOfTheText", H + "o2", ruAntalUdenTegn, 2, "2"},
+        DaarligRle{"ACountOfZero", H + "0o!", ruNulAntal, 2, "0"},
+        DaarligRle{"AMultiStateLetter", H + "oBo!", ruFlerTilstand, 2, "B"},
+        DaarligRle{"ACountBeforeAMultiStateLetter", H + "o2C!", ruFlerTilstand, 2, "C"},
+        DaarligRle{"ACountBeforeAnUnknownCharacter", H + "o2*!", ruAntalUdenTegn, 2, "2"},
+        DaarligRle{"AMultiStatePrefix", "#C\r\n" + H + "bo$2bo$pA!", ruFlerTilstand, 3, "p"},
+        DaarligRle{"AnUnknownCharacter", H + "o*o!", ruUkendtTegn, 2, "*"},
+        DaarligRle{"ANonAsciiCharacter", H + "o\xC3\xB8o!", ruUkendtTegn, 2, "\xC3\xB8"},
+        DaarligRle{"ANulByte", H + "o\0o!"s, ruUkendtTegn, 2, "\0"s},
+        DaarligRle{"ACountOfAbsurdSize", H + "1000000000000o!", ruForStortTal, 2, "1000000000000"},
+        DaarligRle{"TheLargestCount", H + "2147483647o!", ruForBred, 2, "3"},
+        DaarligRle{"WiderThanTheHeader", H + "bo$4o!", ruForBred, 2, "3"},
+        DaarligRle{"EmptyCellsBeyondTheHeader", H + "2o2b!", ruForBred, 2, "3"},
+        DaarligRle{"TallerThanTheHeader", H + "o$o$o$o!", ruForHoej, 2, "3"},
+        DaarligRle{"ACellAfterAbsurdlyManyRows", H + "2147483647$\r\n2147483647$o!", ruForHoej, 3, "3"},
+        DaarligRle{"TheLastOfManyLines", H + "o$\r\no$\r\no$\r\n\r\no!", ruForHoej, 6, "3"},
+        DaarligRle{"WiderThanTheUniverse", "x = 46, y = 3\r\no!", ruForStor, 0, ""},
+        DaarligRle{"TallerThanTheUniverse", "x = 3, y = 32\r\no!", ruForStor, 0, ""},
+        DaarligRle{"TheLargestX", "x = 2147483647, y = 1\r\n2147483647o!", ruForStor, 0, ""},
+        DaarligRle{"TooLargeIsTestedBeforeTheData", "x = 46, y = 3\r\nrubbish", ruForStor, 0, ""}),
+    [](const auto& p) { return std::string(p.param.navn); });
+
+TEST(LaesRle, ReadingSetsOnlyTheNextStateAndLeavesTheCommitAndTheLawsToTheCaller) {
+  TGitter gitter;
+  gitter.initFelter(10, 10);
+  ASSERT_EQ(IndlaesRle(gitter, "x = 2, y = 3, rule = B36/S23\r\n$bo!").udfald, ruLaest);
+  EXPECT_TRUE(gitter.NaesteLever(2, 2));
+  EXPECT_FALSE(gitter.Lever(2, 2));
+  EXPECT_EQ(gitter.GenerationsNo(), -1);
+  EXPECT_EQ(gitter.opstaarAntal(), 3);
+}
+
+TEST(RleTorus, TheTorusSuffixIsReadAndAPlaneOrAnythingElseIsNot) {
+  const struct {
+    const char* regel;
+    int bredde, hoejde;
+  } tilfaelde[] = {{"B3/S23:T45,31", 45, 31}, {"B3/S23:t7,3", 7, 3}, {"B3/S23:P45,31", 0, 0},
+                   {"B3/S23:T0,5", 0, 0},    {"B3/S23:T45", 0, 0},  {"B3/S23:T45,x", 0, 0},
+                   {"B3/S23:T-4,5", 0, 0},   {"B3/S23", 0, 0},      {"B36/S23:T10,10", 10, 10}};
+  for (const auto& t : tilfaelde) {
+    const TRleRegel regel = FortolkRegel(t.regel);
+    EXPECT_EQ(regel.torusBredde, t.bredde) << t.regel;
+    EXPECT_EQ(regel.torusHoejde, t.hoejde) << t.regel;
+  }
+  EXPECT_EQ(FortolkRegel("B3/S23:T45,31").art, raKendt) << "the suffix leaves the laws alone";
+}
+
+TEST(RleTorus, AGridOnATorusIsWrittenWithItsSizeAndReadBackOnOne) {
+  TGitter g;
+  g.initFelter(12, 8);
+  SaetMoenster(g, ".O\n..O\nOOO", 2, 2);
+  EXPECT_EQ(SkrivRle(g).find(":T"), std::string::npos) << "dead edges write no suffix";
+  g.SetTorus(true);
+  const std::string tekst = SkrivRle(g);
+  EXPECT_NE(tekst.find("x = 12, y = 8, rule = B3/S23:T12,8\r\n"), std::string::npos) << tekst;
+  const TRleLaesning l = LaesRle(tekst, 12, 8);
+  ASSERT_EQ(l.udfald, ruLaest);
+  EXPECT_TRUE(l.regel.Torus());
+  EXPECT_EQ(l.regel.torusBredde, 12);
+  EXPECT_EQ(l.regel.torusHoejde, 8);
+  EXPECT_EQ(l.celler.size(), 5u);
+}
+
+}  // namespace
