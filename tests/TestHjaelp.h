@@ -18,6 +18,11 @@
 #include <cerrno>
 #include <ostream>
 
+// The platform's rectangles print as their four edges.
+inline void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
+}
+
 // While it lives the disk fails every save at its sync, as a failing disk
 // does (EIO).
 class SynkFejler {

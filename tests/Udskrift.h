@@ -1,18 +1,11 @@
 #pragma once
-// How failing assertions print rectangles and texts. Needs no application
-// object, so the engine's tests use it too.
-
-#include "platform/Typer.h"
+// How failing assertions print Qt's texts, points and rectangles. Needs no
+// application object, so the engine's tests use it too.
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <ostream>
-
-// Rectangles print as their four edges.
-inline void PrintTo(const TRect& r, std::ostream* os) {
-  *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
 
 // gtest prints QStrings as text, Qt's points and rectangles as numbers.
 QT_BEGIN_NAMESPACE
