@@ -3,6 +3,7 @@
 
 #include "optionsfil/Optionsfil.h"
 #include "platform/EFejl.h"
+#include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 #include "universe/TGrundElement.h"
 #include "app/Tmainform.h"
@@ -14,20 +15,20 @@ namespace {
 
 // What the user is told about an options text that did not read.
 QString Optionsfejl(const TOptionLaesning& l, const QString& filnavn) {
-  const QString sted =
-      QStringLiteral("Fejl i indstillingsfilen \"%1\", linje %2: ").arg(Filer::Vist(filnavn)).arg(l.linje);
+  const auto fejl = [&](const QString& hvad) {
+    return Fejltekst::PaaLinje(QStringLiteral("indstillingsfilen \"%1\"").arg(Filer::Vist(filnavn)), l.linje, hvad);
+  };
   switch (l.udfald) {
     case ouMangler:
       return QStringLiteral("Indstillingsfilen \"%1\" er ufuldstændig: linje %2 mangler.")
           .arg(Filer::Vist(filnavn))
           .arg(l.linje);
-    case ouIkkeTal: return sted + QStringLiteral("\"%1\" er ikke et helt tal.").arg(Filer::VistTekst(l.tekst));
-    case ouForStortTal: return sted + QStringLiteral("\"%1\" er et for stort tal.").arg(Filer::VistTekst(l.tekst));
+    case ouIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
+    case ouForStortTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case ouFeltstoerrelse:
-      return sted + QStringLiteral("feltstørrelsen %1 findes ikke; den skal være 0, 1 eller 2.").arg(l.tal);
+      return fejl(QStringLiteral("feltstørrelsen %1 findes ikke; den skal være 0, 1 eller 2.").arg(l.tal));
     case ouFarve:
-      return sted +
-             QStringLiteral("farvenummeret %1 findes ikke; det skal være fra 0 til %2.").arg(l.tal).arg(PaletAntal - 1);
+      return fejl(QStringLiteral("farvenummeret %1 findes ikke; det skal være fra 0 til %2.").arg(l.tal).arg(PaletAntal - 1));
     case ouLaest: break;
   }
   return QStringLiteral("Indstillingsfilen \"%1\" kunne ikke læses.").arg(Filer::Vist(filnavn));

@@ -1,26 +1,27 @@
 #include "universe/MoensterFil.h"
 
+#include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 
 QString MoensterLaesefejl(const TMoensterLaesning& l, const QString& sted) {
-  const QString fejl = QStringLiteral("Fejl i %1, linje %2: ").arg(sted).arg(l.linje);
+  const auto fejl = [&](const QString& hvad) { return Fejltekst::PaaLinje(sted, l.linje, hvad); };
   const QString tekst = Filer::VistTekst(l.tekst);
   switch (l.udfald) {
     case muUkendtTegn:
-      return fejl + QStringLiteral("tegnet \"%1\" hører ikke til et tekstmønster, hvor . er et tomt felt "
+      return fejl(QStringLiteral("tegnet \"%1\" hører ikke til et tekstmønster, hvor . er et tomt felt "
                                    "og O et levende.")
-                        .arg(tekst);
+                        .arg(tekst));
     case muIngenOverskrift:
-      if (l.tekst.empty()) return fejl + QStringLiteral("overskriften \"#Life 1.06\" mangler.");
-      return fejl + QStringLiteral("\"%1\" er ikke overskriften \"#Life 1.06\", som skal stå først.").arg(tekst);
+      if (l.tekst.empty()) return fejl(QStringLiteral("overskriften \"#Life 1.06\" mangler."));
+      return fejl(QStringLiteral("\"%1\" er ikke overskriften \"#Life 1.06\", som skal stå først.").arg(tekst));
     case muIkkePar:
-      return fejl + QStringLiteral("\"%1\" er ikke et felts to koordinater \"x y\".").arg(tekst);
-    case muIkkeTal: return fejl + QStringLiteral("\"%1\" er ikke et helt tal.").arg(tekst);
-    case muForStortTal: return fejl + QStringLiteral("\"%1\" er et for stort tal.").arg(tekst);
+      return fejl(QStringLiteral("\"%1\" er ikke et felts to koordinater \"x y\".").arg(tekst));
+    case muIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
+    case muForStortTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case muForStortMoenster:
-      return fejl + QStringLiteral("med feltet \"%1\" bliver mønstret bredere eller højere, end noget univers "
+      return fejl(QStringLiteral("med feltet \"%1\" bliver mønstret bredere eller højere, end noget univers "
                                    "kan være.")
-                        .arg(tekst);
+                        .arg(tekst));
     case muLaest:
     case muForStor:
       break;

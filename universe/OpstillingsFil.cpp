@@ -1,24 +1,21 @@
 #include "universe/OpstillingsFil.h"
 
+#include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 
 QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, int antalLodret) {
-  const QString sted = QStringLiteral("Fejl i filen \"%1\", linje %2: ").arg(Filer::Vist(filnavn)).arg(l.linje);
+  const auto fejl = [&](const QString& hvad) { return Fejltekst::PaaLinje(Fejltekst::Fil(filnavn), l.linje, hvad); };
+  const QString tekst = Filer::VistTekst(l.tekst);
   switch (l.udfald) {
-    case luIkkeTal:
-      return sted + QStringLiteral("\"%1\" er ikke et helt tal.").arg(Filer::VistTekst(l.tekst));
-    case luUdenforTal:
-      return sted + QStringLiteral("\"%1\" er et for stort tal.").arg(Filer::VistTekst(l.tekst));
+    case luIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
+    case luUdenforTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case luUdenfor:
-      return sted + QStringLiteral("\"%1\" nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.")
-                        .arg(Filer::VistTekst(l.tekst))
-                        .arg(l.celle.kolonne)
-                        .arg(l.celle.raekke)
-                        .arg(antalVandret)
-                        .arg(antalLodret);
+      return fejl(QStringLiteral("\"%1\" nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.")
+                      .arg(tekst, QString::number(l.celle.kolonne), QString::number(l.celle.raekke),
+                           QString::number(antalVandret), QString::number(antalLodret)));
     case luNegativ:
-      return sted + QStringLiteral("\"%1\" er ikke et antal %2; det kan ikke være negativt.")
-                        .arg(Filer::VistTekst(l.tekst), l.linje == 1 ? QStringLiteral("kolonner") : QStringLiteral("rækker"));
+      return fejl(QStringLiteral("\"%1\" er ikke et antal %2; det kan ikke være negativt.")
+                      .arg(tekst, l.linje == 1 ? QStringLiteral("kolonner") : QStringLiteral("rækker")));
     case luLaest:
     case luForStor:
       break;

@@ -1,37 +1,37 @@
 #include "universe/RleFil.h"
 
+#include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 
-QString RleFilSted(const QString& filnavn) { return QStringLiteral("filen \"%1\"").arg(Filer::Vist(filnavn)); }
+QString RleFilSted(const QString& filnavn) { return Fejltekst::Fil(filnavn); }
 
 QString UdklipsholderSted() { return QStringLiteral("teksten fra udklipsholderen"); }
 
 QString RleLaesefejl(const TRleLaesning& l, const QString& sted) {
-  const QString fejl = QStringLiteral("Fejl i %1, linje %2: ").arg(sted).arg(l.linje);
+  const auto fejl = [&](const QString& hvad) { return Fejltekst::PaaLinje(sted, l.linje, hvad); };
   const QString tekst = Filer::VistTekst(l.tekst);
   switch (l.udfald) {
     case ruIngenOverskrift:
-      if (l.tekst.empty()) return fejl + QStringLiteral("RLE-overskriften \"x = …, y = …\" mangler.");
-      return fejl + QStringLiteral("\"%1\" er ikke RLE-overskriften \"x = …, y = …\", som skal stå før mønstret.")
-                        .arg(tekst);
+      if (l.tekst.empty()) return fejl(QStringLiteral("RLE-overskriften \"x = …, y = …\" mangler."));
+      return fejl(QStringLiteral("\"%1\" er ikke RLE-overskriften \"x = …, y = …\", som skal stå før mønstret.")
+                        .arg(tekst));
     case ruOverskrift:
-      return fejl +
-             QStringLiteral("\"%1\" er ikke en RLE-overskrift af formen \"x = bredde, y = højde, rule = regel\".")
-                 .arg(tekst);
-    case ruForStortTal: return fejl + QStringLiteral("\"%1\" er et for stort tal.").arg(tekst);
-    case ruNulAntal: return fejl + QStringLiteral("antallet \"%1\" er 0; et antal skal være mindst 1.").arg(tekst);
+      return fejl(QStringLiteral("\"%1\" er ikke en RLE-overskrift af formen \"x = bredde, y = højde, rule = regel\".")
+                 .arg(tekst));
+    case ruForStortTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
+    case ruNulAntal: return fejl(QStringLiteral("antallet \"%1\" er 0; et antal skal være mindst 1.").arg(tekst));
     case ruAntalUdenTegn:
-      return fejl + QStringLiteral("antallet %1 står ikke lige foran b, o, ., A eller $.").arg(tekst);
+      return fejl(QStringLiteral("antallet %1 står ikke lige foran b, o, ., A eller $.").arg(tekst));
     case ruFlerTilstand:
-      return fejl + QStringLiteral("\"%1\" er en celletilstand fra et mønster med mere end to tilstande; "
+      return fejl(QStringLiteral("\"%1\" er en celletilstand fra et mønster med mere end to tilstande; "
                                    "Celvaria kender kun tomme (b eller .) og levende (o eller A) felter.")
-                        .arg(tekst);
+                        .arg(tekst));
     case ruUkendtTegn:
-      return fejl + QStringLiteral("tegnet \"%1\" hører ikke til et RLE-mønster.").arg(tekst);
+      return fejl(QStringLiteral("tegnet \"%1\" hører ikke til et RLE-mønster.").arg(tekst));
     case ruForBred:
-      return fejl + QStringLiteral("en række når ud over overskriftens bredde x = %1.").arg(tekst);
+      return fejl(QStringLiteral("en række når ud over overskriftens bredde x = %1.").arg(tekst));
     case ruForHoej:
-      return fejl + QStringLiteral("mønstret har flere rækker end overskriftens højde y = %1.").arg(tekst);
+      return fejl(QStringLiteral("mønstret har flere rækker end overskriftens højde y = %1.").arg(tekst));
     case ruLaest:
     case ruForStor:
       break;

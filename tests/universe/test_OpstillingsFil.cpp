@@ -85,6 +85,7 @@ struct Skade {
   const char* navn;
   QByteArray indhold;
   QString besked;  // after the file's path
+  const char* filnavn = "skadet.clv";
 };
 
 void PrintTo(const Skade& s, std::ostream* os) { *os << s.navn; }
@@ -93,7 +94,7 @@ class Skader : public OpstillingsFilTest, public testing::WithParamInterface<Ska
 
 TEST_P(Skader, AreReportedWithFileLineAndTextAndLeaveTheUniverseEmpty) {
   Moenster();
-  const QString sti = Skriv("skadet.clv", GetParam().indhold);
+  const QString sti = Skriv(GetParam().filnavn, GetParam().indhold);
   try {
     univers->HentOpstilling(sti);
     ADD_FAILURE() << "no error";
@@ -124,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
               QStringLiteral("linje 4: \"46,31\" nævner feltet 46,31, som ikke findes i universet på 45 × 31 felter.")},
         Skade{"ControlCharactersAndALongText",
               "45\r\n31\r\n1,\x1b[2J" + QByteArray(100, '7') + "\r\n",
-              QStringLiteral("linje 3: \"\\u001B[2J777777777777777777777777777777777777\u2026\" er ikke et helt tal.")}),
+              QStringLiteral("linje 3: \"\\u001B[2J777777777777777777777777777777777777\u2026\" er ikke et helt tal.")},
+        // Percent signs are the message's own placeholders; from a file they stay text.
+        Skade{"PercentSignsInNameAndText", "45\r\n31\r\n%1,%2\r\n", QStringLiteral("linje 3: \"%1\" er ikke et helt tal."),
+              "100%2 %1.clv"}),
     [](const auto& p) { return std::string(p.param.navn); });
 
 TEST_F(OpstillingsFilTest, AFileThatCannotBeOpenedIsNamedAndLeavesTheUniverseEmpty) {
