@@ -273,7 +273,7 @@ void TGalleri::LavFeltgitre(int y) {
   bit.SetAktivLodret(1);
 
   // The same states as plain rectangles.
-  FFladeFelter = new TFelter(this);
+  FFladeFelter = new Kit::TFelter(this);
   FFladeFelter->SetBounds(300, top + 90, 5 * 60 + 10, 30);
   FFladeFelter->SetColor(clBtnFace);
   FFladeFelter->GrundRamme()->SetBredde(0);
@@ -289,7 +289,7 @@ void TGalleri::LavFeltgitre(int y) {
   FFladeFelter->Repaint();  // laid out now: the labels below it need its fields
 
   // The states as an owner sets them: the Init operations repaint nothing.
-  for (TFelter* felter : {static_cast<TFelter*>(FBilledfelter), FFladeFelter}) {
+  for (Kit::TFelter* felter : {static_cast<Kit::TFelter*>(FBilledfelter), FFladeFelter}) {
     felter->InitInAktiv(4);
     felter->InitAktiv(1);
     felter->InitOver(2);
@@ -323,7 +323,7 @@ void TGalleri::Feltgitre(int y) {
   const QRect sider = FSider->geometry();
   Etiket(Rect(sider.left(), sider.top(), sider.right(), sider.bottom()), QStringLiteral("Tekstfelter, side for side"));
   for (int i = 0; i < 5; ++i) {
-    const TFelt& f = FFladeFelter->Felt().size() > std::size_t(i) ? FFladeFelter->Felt()[std::size_t(i)] : TFelt{};
+    const Kit::TFelt& f = FFladeFelter->Felt().size() > std::size_t(i) ? FFladeFelter->Felt()[std::size_t(i)] : Kit::TFelt{};
     const int x = FFladeFelter->x() + (f.X1 + f.X2) / 2;
     Etiket(Rect(x - 30, FFladeFelter->y(), x + 30, FFladeFelter->geometry().bottom()),
            QString::fromLatin1(Tilstande[i]));

@@ -52,6 +52,6 @@ class TGalleri : public TCustomControl {
   TRulBar FSideBar;
   TTekstFelter* FSider = nullptr;
   TBitmapFelter* FBilledfelter = nullptr;
-  TFelter* FFladeFelter = nullptr;
+  Kit::TFelter* FFladeFelter = nullptr;
   TTekstInfo* FInfo = nullptr;
 };

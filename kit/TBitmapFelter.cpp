@@ -4,7 +4,7 @@
 
 using Heltal::Klem;
 
-TBitmapFelter::TBitmapFelter(QWidget* AOwner) : TFelter(AOwner), FFeltBitmap(new TFeltBit(this)) {
+TBitmapFelter::TBitmapFelter(QWidget* AOwner) : Kit::TFelter(AOwner), FFeltBitmap(new TFeltBit(this)) {
   FFeltBitmap->OnChange = [this](TObject*) { Invalidate(); };
 }
 
@@ -43,7 +43,7 @@ void TBitmapFelter::SlutTimer() {
 }
 
 void TBitmapFelter::TegnBitmap(int i) {
-  const TFelt& f = Felt()[std::size_t(i)];
+  const Kit::TFelt& f = Felt()[std::size_t(i)];
   FFeltBitmap->PutBitmapListe(i + StartNr(), Canvas(), f.IR, f.FSit);
 }
 
@@ -63,7 +63,7 @@ void TBitmapFelter::AniStep() {
 }
 
 void TBitmapFelter::Paint() {
-  TFelter::Paint();
+  Kit::TFelter::Paint();
   if (AntalFelter() == 0) return;
   FFeltBitmap->SetAntal(AntalFelter());
   for (int i = 0; i < AntalTegnes(); ++i) TegnBitmap(i);

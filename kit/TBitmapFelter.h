@@ -17,7 +17,7 @@
 
 #include <QPointer>
 
-class TBitmapFelter : public TFelter {
+class TBitmapFelter : public Kit::TFelter {
   Q_OBJECT
   Q_PROPERTY(int AntalVandret READ AntalVandret WRITE SetAntalVandret)
   Q_PROPERTY(int AntalLodret READ AntalLodret WRITE SetAntalLodret)

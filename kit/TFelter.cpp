@@ -93,8 +93,6 @@ void TFelter::SetStartNr(int ny) {
   else Invalidate();
 }
 
-void TFelter::InitFelt(int FeltAntal) { FFelt.resize(std::size_t(std::max(FeltAntal, 0))); }
-
 bool TFelter::Vokset(int FeltNr) {
   if (FeltNr < 0) return false;
   if (!ErFelt(FeltNr)) FFelt.resize(std::size_t(FeltNr) + 1);

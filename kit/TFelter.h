@@ -23,8 +23,9 @@
 // to: the grid takes its OnChange and OnInterval while it uses it, and a bar
 // that is destroyed is simply gone. Indices that name no field are ignored.
 //
-// The grid and its records live in namespace Kit: the universe has a grid
-// of the same name, and both are linked into the program.
+// The grid and its records live in namespace Kit with the kit's other types:
+// "Felt" means a cell to the universe and a field here, and the names say
+// whose they are.
 
 #include "kit/KitTyper.h"
 #include "kit/TPropVar.h"
@@ -91,7 +92,6 @@ class TFelter : public TPropVar {
   TRulBar* RulBar() const { return FRulBar; }
   void SetRulBar(TRulBar* v);
 
-  void InitFelt(int FeltAntal);
   void InitNormal(int FeltNr);
   void InitAktiv(int FeltNr);
   void InitOver(int FeltNr);
@@ -133,6 +133,3 @@ class TFelter : public TPropVar {
 
 }  // namespace Kit
 
-using Kit::TFelt;
-using Kit::TFeltArray;
-using Kit::TFelter;

@@ -70,7 +70,7 @@ int TTekstFelter::TekstHojde() {
 void TTekstFelter::TegnTekst(int i) {
   const long long nr = static_cast<long long>(i) + StartNr();
   if (!FCompoTekst || nr < 0 || nr >= FTekstListe.size()) return;
-  const TFelt& f = Felt()[std::size_t(i)];
+  const Kit::TFelt& f = Felt()[std::size_t(i)];
   FCompoTekst->SkrivTekst(Canvas(), f.IR, Font(), FTekstListe[qsizetype(nr)], f.FSit);
 }
 

@@ -28,7 +28,6 @@ class TAendretOmraade {
   // whole image if anything was.
   void SetStoerrelse(QSize stoerrelse);
   void SetFlise(int side);
-  int Flise() const { return FFlise; }
   QSize Stoerrelse() const { return FStoerrelse; }
 
   // Marks the pixels of r that lie in the image.

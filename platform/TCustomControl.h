@@ -84,7 +84,6 @@ class TCustomControl : public QWidget {
   // Until the window is made, the backing image keeps its old size and the
   // first paint repaints it whole: Paint() must draw all the control shows.
   void SetVisesDirekte();
-  bool VisesDirekte() const { return FFlade != nullptr; }
 
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign align);

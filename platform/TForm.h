@@ -34,14 +34,12 @@ class TForm : public QWidget {
   void SetFastDialog(int bredde, int hojde);
   // Stays above all ordinary windows, except while a modal dialog or
   // message box of the program is open: that always opens in front.
-  bool Topmost() const { return FTopmost; }
   void SetTopmost(bool topmost);
   // The form belongs to the main window `ejer`: it has no entry of its own
   // in the task list, is hidden while ejer is minimised and comes back with
   // it, and when it closes ejer has the keyboard again. A topmost form is
   // owned by ejer as well (the window manager keeps it with ejer); any other
   // stays an ordinary window that ejer can come in front of.
-  TForm* Ejer() const { return FEjer; }
   void SetEjer(TForm* ejer);
   // Shows the window, not modally, in front and active.
   void Vis();

@@ -9,12 +9,6 @@ void TPanel::SetColor(TColor farve) {
   update();
 }
 
-void TPanel::SetBevel(bool haevet) {
-  FBevel = haevet;
-  Realign();
-  update();
-}
-
 void TPanel::Tilfoej(QWidget* kontrol, TAlign align, TMargins margener) {
   kontrol->setParent(this);
   FKontroller.push_back({kontrol, align, margener});
@@ -30,7 +24,7 @@ void TPanel::Tilfoej(QWidget* kontrol, TAlign align, TMargins margener) {
 }
 
 void TPanel::Realign() {
-  const int kant = FBevel ? 1 : 0;
+  const int kant = 1;  // the raised bevel
   int venstre = kant;
   int hojre = width() - kant;
   const int hojde = height() - 2 * kant;
@@ -55,7 +49,6 @@ void TPanel::paintEvent(QPaintEvent*) {
 
 void TPanel::TegnFlade(QPainter& p) const {
   p.fillRect(rect(), ColorToQColor(FColor));
-  if (!FBevel) return;
   const int r = width() - 1, b = height() - 1;
   p.setPen(ColorToQColor(clBtnHighlight));
   p.drawLine(0, 0, r - 1, 0);

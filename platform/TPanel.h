@@ -19,7 +19,6 @@ class TPanel : public QWidget {
 
   TColor Color() const { return FColor; }
   void SetColor(TColor farve);
-  void SetBevel(bool haevet);
 
   // The control keeps its width and takes the panel's height less the margins.
   void Tilfoej(QWidget* kontrol, TAlign align, TMargins margener = {});
@@ -41,5 +40,4 @@ class TPanel : public QWidget {
   };
   std::vector<Placering> FKontroller;
   TColor FColor = clBtnFace;
-  bool FBevel = true;
 };

@@ -153,7 +153,7 @@ TEST(KitForm, FieldGridsPublishWhatTheirFormsSet) {
   const QStringList kontrol = {"Left", "Top", "Width", "Height", "Align", "AlignWithMargins", "Margins", "Color",
                                "ShowHint", "Visible"};
   EXPECT_EQ(Navne(&TGrundFelt::staticMetaObject), kontrol);
-  EXPECT_EQ(Navne(&TFelter::staticMetaObject), (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action"}));
+  EXPECT_EQ(Navne(&Kit::TFelter::staticMetaObject), (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action"}));
   EXPECT_EQ(Navne(&TBitmapFelter::staticMetaObject),
             (kontrol + QStringList{"GrundRamme", "GrundBitmap", "FeltRamme", "Action", "AntalVandret", "AntalLodret",
                                    "AntalFelter", "AntalIalt", "StartNr", "FeltBitmap"}));

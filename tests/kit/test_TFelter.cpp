@@ -14,7 +14,7 @@ namespace {
 
 // The information panel's grid: 370 × 134, a frame of width 1 with 4 pixels
 // of spacing left and right, fields without frames or spacing.
-void InfoPanel(TFelter& felter, int antal) {
+void InfoPanel(Kit::TFelter& felter, int antal) {
   felter.SetBounds(0, 0, 370, 134);
   felter.GrundRamme()->SetAfstandLodret(4);
   felter.FeltRamme()->SetBredde(0);
@@ -24,7 +24,7 @@ void InfoPanel(TFelter& felter, int antal) {
 }
 
 TEST(Felter, LaysOutTheInformationPanelNumberForNumber) {
-  TFelter felter;
+  Kit::TFelter felter;
   InfoPanel(felter, 3);
   felter.Repaint();
   EXPECT_EQ(felter.CompoRekt(), Rect(5, 1, 364, 132));
@@ -34,7 +34,7 @@ TEST(Felter, LaysOutTheInformationPanelNumberForNumber) {
   EXPECT_EQ(felter.Felt()[0].YR, Rect(5, 2, 364, 45));
   EXPECT_EQ(felter.Felt()[1].YR, Rect(5, 45, 364, 88));
   EXPECT_EQ(felter.Felt()[2].YR, Rect(5, 88, 364, 131));
-  for (const TFelt& f : felter.Felt()) {
+  for (const Kit::TFelt& f : felter.Felt()) {
     EXPECT_EQ(f.IR, f.YR) << "a frame of width 0";
     EXPECT_EQ(f.X2, f.X1 + 359);
   }
@@ -45,7 +45,7 @@ TEST(Felter, LaysOutTheInformationPanelNumberForNumber) {
 }
 
 TEST(Felter, SpacingAndFrameWidthShapeTheFields) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetBounds(0, 0, 64, 64);  // CompoRekt (1, 1, 62, 62): 61 × 61
   felter.FeltRamme()->SetBredde(2);
   felter.FeltRamme()->SetAfstandLodret(3);
@@ -74,7 +74,7 @@ void PrintTo(const Nummerering& n, std::ostream* os) { *os << (n.numLodret ? "Do
 class Nummereringer : public testing::TestWithParam<Nummerering> {};
 
 TEST_P(Nummereringer, PlacesTheFieldsInOrder) {
-  TFelter felter;  // 64 × 64: two fields of 30 × 30 each way from (1, 2)
+  Kit::TFelter felter;  // 64 × 64: two fields of 30 × 30 each way from (1, 2)
   felter.SetAntalVandret(2);
   felter.SetAntalLodret(2);
   felter.SetAntalFelter(4);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Felter, Nummereringer,
                          [](const auto& p) { return p.param.numLodret ? "DownTheColumns" : "AlongTheRows"; });
 
 TEST(Felter, MoreFieldsThanColumnsTimesRowsAreCutAtTheFirstLayout) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetAntalVandret(2);
   felter.SetAntalLodret(2);
   felter.SetAntalFelter(5);
@@ -105,7 +105,7 @@ TEST(Felter, MoreFieldsThanColumnsTimesRowsAreCutAtTheFirstLayout) {
 TEST(Felter, AGridWithoutFieldsPaintsOnlyItsFrame) {
   for (const auto& [vandret, lodret, antal] : {std::tuple{0, 3, 3}, std::tuple{2, 2, 0}, std::tuple{2, 2, -1}}) {
     SCOPED_TRACE(testing::Message() << vandret << " x " << lodret << ", " << antal);
-    TFelter felter;
+    Kit::TFelter felter;
     felter.SetAntalVandret(vandret);
     felter.SetAntalLodret(lodret);
     felter.SetAntalFelter(antal);
@@ -117,7 +117,7 @@ TEST(Felter, AGridWithoutFieldsPaintsOnlyItsFrame) {
 }
 
 TEST(Felter, TheInitOperationsGrowTheArrayAndTheLayoutTrimsIt) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetAntalVandret(2);
   felter.SetAntalLodret(2);
   felter.SetAntalFelter(4);
@@ -144,7 +144,7 @@ TEST(Felter, TheInitOperationsGrowTheArrayAndTheLayoutTrimsIt) {
 }
 
 TEST(Felter, DisablingAndEnablingBringsBackTheActiveFieldOnly) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetAntalVandret(1);
   felter.SetAntalLodret(4);
   felter.SetAntalFelter(4);
@@ -157,7 +157,7 @@ TEST(Felter, DisablingAndEnablingBringsBackTheActiveFieldOnly) {
   EXPECT_FALSE(felter.Enabled());
   EXPECT_TRUE(felter.Ugyldig());
   EXPECT_EQ(felter.GetAktivNr(), -1);
-  for (const TFelt& f : felter.Felt()) EXPECT_EQ(f.FSit, FeltSit::Inaktiv);
+  for (const Kit::TFelt& f : felter.Felt()) EXPECT_EQ(f.FSit, FeltSit::Inaktiv);
   EXPECT_TRUE(felter.Felt()[1].Checked);
 
   felter.Repaint();
@@ -184,7 +184,7 @@ class Sideskift : public testing::TestWithParam<Side> {};
 
 TEST_P(Sideskift, ClampsTheStartToTheItems) {
   const Side& s = GetParam();
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetAntalVandret(1);
   felter.SetAntalLodret(s.antalFelter);
   felter.SetAntalFelter(s.antalFelter);
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Felter, Sideskift,
                          });
 
 TEST(Felter, APageChangeResetsTheActiveAndHoveredFields) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetAntalVandret(1);
   felter.SetAntalLodret(3);
   felter.SetAntalFelter(3);
@@ -250,7 +250,7 @@ class FeltTegning : public testing::Test {
   QString Felter() {
     felter.Repaint();
     QString s;
-    for (const TFelt& f : felter.Felt()) {
+    for (const Kit::TFelt& f : felter.Felt()) {
       s += Bogstav(felter.Billede().pixel(f.X1 + 4, f.Y1 + 4));
       s += Bogstav(felter.Billede().pixel(f.X1, f.Y1));
       s += QLatin1Char(' ');
@@ -264,7 +264,7 @@ class FeltTegning : public testing::Test {
     return QLatin1Char('?');
   }
 
-  TFelter felter;
+  Kit::TFelter felter;
 };
 
 TEST_F(FeltTegning, PlainRectanglesAreFilledByState) {
@@ -285,7 +285,7 @@ TEST_F(FeltTegning, FramedFieldsShowTheReactionsOfTheirStates) {
   const auto hjoerner = [&] {
     felter.Repaint();
     std::vector<QRgb> v;
-    for (const TFelt& f : felter.Felt()) v.push_back(felter.Billede().pixel(f.X1, f.Y1));
+    for (const Kit::TFelt& f : felter.Felt()) v.push_back(felter.Billede().pixel(f.X1, f.Y1));
     return v;
   };
   EXPECT_EQ(hjoerner(), (std::vector<QRgb>{flad, lys, skygge, skygge, flad}));
@@ -303,7 +303,7 @@ TEST_F(FeltTegning, FramedFieldsShowTheReactionsOfTheirStates) {
 }
 
 TEST(Felter, AScrollBarTakesItsWidthAndSpacingAndOnePixelOffTheFields) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetBounds(0, 0, 100, 50);  // CompoRekt (1, 1, 98, 48)
   felter.SetAntalVandret(1);
   felter.SetAntalLodret(1);
@@ -326,7 +326,7 @@ TEST(Felter, AScrollBarTakesItsWidthAndSpacingAndOnePixelOffTheFields) {
 }
 
 TEST(Felter, TheScrollBarPagesTheGridAndShowsItsPlace) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetBounds(0, 0, 100, 100);
   felter.SetAntalVandret(1);
   felter.SetAntalLodret(4);
@@ -348,8 +348,8 @@ TEST(Felter, TheScrollBarPagesTheGridAndShowsItsPlace) {
 
 TEST(Felter, AGridLetsGoOfAScrollBarItNoLongerUses) {
   TRulBar bar;
-  auto foerste = std::make_unique<TFelter>();
-  TFelter anden;
+  auto foerste = std::make_unique<Kit::TFelter>();
+  Kit::TFelter anden;
   foerste->SetRulBar(&bar);
   EXPECT_TRUE(bar.OnChange && bar.OnInterval);
   foerste->SetRulBar(nullptr);
@@ -379,7 +379,7 @@ TEST(Felter, AScrollBarOutlivingItsGridDrawsNoMoreOnItsCanvas) {
   for (const bool sluppet : {false, true}) {
     SCOPED_TRACE(sluppet ? "let go first" : "destroyed holding it");
     {
-      TFelter felter;
+      Kit::TFelter felter;
       felter.SetBounds(0, 0, 100, 100);
       felter.SetAntalVandret(1);
       felter.SetAntalLodret(4);
@@ -410,7 +410,7 @@ TEST(Felter, AScrollBarOutlivingItsGridDrawsNoMoreOnItsCanvas) {
 }
 
 TEST(Felter, AssigningAFieldFrameCopiesItAndAnOutlineEndsBrugOmrids) {
-  TFelter felter;
+  Kit::TFelter felter;
   EXPECT_TRUE(felter.AutoDim());
   EXPECT_TRUE(felter.FeltRamme()->FarveFelt());
   EXPECT_EQ(felter.FeltRamme()->FeltFarve(), clBtnFace);

@@ -159,7 +159,7 @@ TEST(PropVar, ANewControlHasNoActiveAndNoHoveredNumberBeyondZero) {
 }
 
 TEST(PropVar, LayoutSettingsClearTheLayoutOnlyWhenTheyChange) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetAntalVandret(1);
   felter.SetAntalLodret(3);
   felter.SetAntalFelter(3);
@@ -185,7 +185,7 @@ TEST(PropVar, LayoutSettingsClearTheLayoutOnlyWhenTheyChange) {
 }
 
 TEST(PropVar, FieldSizeRepaintsButCountsFromTheNextLayoutAndReactionsOnlyStore) {
-  TFelter felter;
+  Kit::TFelter felter;
   felter.SetAutoDim(false);
   felter.SetAntalVandret(1);
   felter.SetAntalLodret(1);
