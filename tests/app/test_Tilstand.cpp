@@ -2,6 +2,7 @@
 // population and what the pattern is doing beside the Start button, after
 // every command, without any of the bars' other controls moving.
 
+#include "platform/TTimer.h"
 #include "tests/app/AppHjaelp.h"
 #include "tests/app/Fildialoger.h"
 #include "tests/motor/GitterHjaelp.h"
@@ -30,8 +31,8 @@ class TilstandTest : public ProgramTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
   }
 
-  QLabel* Etiket(const char* navn) { return main().findChild<QLabel*>(QString::fromLatin1(navn)); }
-  QString Levende() { return main().findChild<TStatusEtiket*>(QStringLiteral("levendeLabel"))->text(); }
+  QLabel* Etiket(const char* navn) { return Barn<QLabel>(main(), QString::fromLatin1(navn)); }
+  QString Levende() { return Barn<TStatusEtiket>(main(), QStringLiteral("levendeLabel"))->text(); }
   QString Moensteret() { return Etiket("moensterLabel")->text(); }
   QString Taelt() {
     return QStringLiteral("Levende: %1").arg(Moenster(univers().Gitter()).count(QLatin1Char('O')));
@@ -42,8 +43,8 @@ class TilstandTest : public ProgramTest {
     QTest::keyClick(&univers(), Qt::Key(tast), med);
   }
   void Fortryd() { Tast(Qt::Key_Z); }
-  bool Koerer() { return main().findChild<TTimer*>(QStringLiteral("Timer"))->Enabled(); }
-  QRect Sted(const char* navn) { return main().findChild<QWidget*>(QString::fromLatin1(navn))->geometry(); }
+  bool Koerer() { return Barn<TTimer>(main(), QStringLiteral("Timer"))->Enabled(); }
+  QRect Sted(const char* navn) { return Barn<QWidget>(main(), QString::fromLatin1(navn))->geometry(); }
 };
 
 TEST_F(TilstandTest, CtrlZTakesBackAndCtrlYOrCtrlShiftZBringsAgainWithTheCounterShown) {
@@ -89,11 +90,11 @@ TEST_F(TilstandTest, CtrlZTakesBackAndCtrlYOrCtrlShiftZBringsAgainWithTheCounter
 
 TEST_F(TilstandTest, UndoStopsARunAndWithNothingToUndoARunGoesOn) {
   main().makeStruktur(2);
-  main().findChild<QPushButton*>(QStringLiteral("autoKnap"))->click();
+  Barn<QPushButton>(main(), QStringLiteral("autoKnap"))->click();
   ASSERT_TRUE(Koerer());
   Fortryd();
   EXPECT_FALSE(Koerer());
-  EXPECT_EQ(main().findChild<QPushButton*>(QStringLiteral("autoKnap"))->text(), QStringLiteral("Start"));
+  EXPECT_EQ(Barn<QPushButton>(main(), QStringLiteral("autoKnap"))->text(), QStringLiteral("Start"));
   EXPECT_EQ(Label(), QStringLiteral("0"));
   EXPECT_EQ(Moenster(univers().Gitter()), [] {
     TGitter g;
@@ -104,7 +105,7 @@ TEST_F(TilstandTest, UndoStopsARunAndWithNothingToUndoARunGoesOn) {
   }());
 
   // A redo with nothing to redo leaves a run alone.
-  main().findChild<QPushButton*>(QStringLiteral("autoKnap"))->click();
+  Barn<QPushButton>(main(), QStringLiteral("autoKnap"))->click();
   ASSERT_TRUE(Koerer());
   Tast(Qt::Key_Y);
   EXPECT_TRUE(Koerer());
@@ -189,9 +190,11 @@ const Kommando Kommandoer[] = {
      }},
     {"Run",
      [](TilstandEfter& t) {
-       t.main().findChild<QSlider*>(QStringLiteral("timerbar"))->setValue(0);
+       TTimerUr ur;
+       Barn<QSlider>(t.main(), QStringLiteral("timerbar"))->setValue(0);
        t.Klik("autoKnap");
-       ASSERT_TRUE(QTest::qWaitFor([&] { return t.univers().Gitter().GenerationsNo() >= 3; }, 5000));
+       ur.Gaa(500);
+       ASSERT_EQ(t.univers().Gitter().GenerationsNo(), 3);
        t.Klik("autoKnap");
      }},
 };
@@ -257,7 +260,7 @@ TEST_F(TilstandTest, TheNewLabelsFitBetweenStartAndTheCellLabelAndMoveNoOtherCon
 // never cut.
 TEST_F(TilstandTest, ThePatternsTextStaysPutWhileThePopulationKeepsItsDigits) {
   const auto helt = [this] {
-    auto* levende = main().findChild<TStatusEtiket*>(QStringLiteral("levendeLabel"));
+    auto* levende = Barn<TStatusEtiket>(main(), QStringLiteral("levendeLabel"));
     return levende->width() >= levende->TekstBredde(levende->text());
   };
   std::vector<int> steder;

@@ -2,6 +2,7 @@
 // without a universe, the automatic run, the appearance operations and the
 // cell label.
 
+#include "platform/TTimer.h"
 #include "tests/app/Fildialoger.h"
 #include "tests/app/AppHjaelp.h"
 #include "universe/TGrundElement.h"
@@ -21,18 +22,27 @@ namespace {
 
 class MainformTest : public ProgramTest {
  protected:
-  QPushButton* Knap(const char* navn) { return main().findChild<QPushButton*>(QString::fromLatin1(navn)); }
+  QPushButton* Knap(const char* navn) { return Barn<QPushButton>(main(), QString::fromLatin1(navn)); }
   void Blinker() {
     for (int j = 2; j <= 4; ++j) univers().saetFelt(3, j, true);
   }
-  QString Tekst(const char* navn) { return main().findChild<QLabel*>(QString::fromLatin1(navn))->text(); }
+  QString Tekst(const char* navn) { return Barn<QLabel>(main(), QString::fromLatin1(navn))->text(); }
   QPushButton* Auto() { return Knap("autoKnap"); }
-  QSlider* Timerbar() { return main().findChild<QSlider*>(QStringLiteral("timerbar")); }
-  TTimer& Timer() { return *main().findChild<TTimer*>(QStringLiteral("Timer")); }
+  QSlider* Timerbar() { return Barn<QSlider>(main(), QStringLiteral("timerbar")); }
+  TTimer& Timer() { return *Barn<TTimer>(main(), QStringLiteral("Timer")); }
   bool Koerer() { return Timer().Enabled(); }
-  // Lets the event loop run until the condition holds (at most five seconds).
-  bool Vent(const std::function<bool()>& betingelse) { return QTest::qWaitFor(betingelse, 5000); }
+  // Moves the timers' clock on, a fastest period at a time, until the
+  // condition holds (at most a minute of the clock).
+  bool Vent(const std::function<bool()>& betingelse) {
+    for (int i = 0; i < 240 && !betingelse(); ++i) {
+      QCoreApplication::processEvents();
+      ur.Gaa(Tmainform::TimerInterval(0));
+    }
+    return betingelse();
+  }
   void Mus(QEvent::Type type, Qt::MouseButton knap, QPoint p) { SendMus(&univers(), type, knap, p); }
+
+  TTimerUr ur;
 };
 
 TEST_F(MainformTest, OpensWithTheDesignedClientAreaAndTheUserInTheTitle) {
@@ -120,8 +130,8 @@ TEST(MainformUdenUnivers, AMissingDocumentsFolderLeavesTheWindowWithoutAUniverse
   EXPECT_EQ(main.size(), QSize(724, 361)) << "the designed size";
   main.show();
 
-  auto* label = main.findChild<TStatusEtiket*>(QStringLiteral("generationsLabel"));
-  auto* naeste = main.findChild<QPushButton*>(QStringLiteral("generationsKnap"));
+  auto* label = Barn<TStatusEtiket>(main, QStringLiteral("generationsLabel"));
+  auto* naeste = Barn<QPushButton>(main, QStringLiteral("generationsKnap"));
   naeste->click();
   EXPECT_TRUE(program.infoform.isVisible());
   ASSERT_NE(main.Univers(), nullptr);
@@ -134,13 +144,13 @@ TEST(MainformUdenUnivers, SavingWithoutAUniverseSaysSoAndLoadingCreatesOne) {
   ModalBokse bokse;
   TProgram program(Miljoe(QStringLiteral("bruger"), QString()));
   Tmainform& main = program.mainform;
-  main.findChild<QPushButton*>(QStringLiteral("opstillingGemKnap"))->click();
+  Barn<QPushButton>(main, QStringLiteral("opstillingGemKnap"))->click();
   EXPECT_EQ(bokse.Tekster().value(1), QStringLiteral("Der er ikke noget univers at gemme."));
   EXPECT_EQ(bokse.Titler().value(1), QStringLiteral("Information"));
   EXPECT_EQ(main.Univers(), nullptr);
   EXPECT_FALSE(program.infoform.isVisible());
   Fildialoger dialoger({QString()});
-  main.findChild<QPushButton*>(QStringLiteral("opstillingHentKnap"))->click();
+  Barn<QPushButton>(main, QStringLiteral("opstillingHentKnap"))->click();
   EXPECT_NE(main.Univers(), nullptr);
   EXPECT_EQ(dialoger.Opsaetninger().size(), 1) << "then the open dialog";
 }
@@ -160,7 +170,7 @@ TEST_F(MainformTest, TheDialogsInformationButtonsOpenTheWindowsCentredOverTheMai
   main().move(20, 10);
   program.strukturform.Byg();
   const auto knap = [this](const char* navn) {
-    return program.strukturform.findChild<QPushButton*>(QString::fromLatin1(navn));
+    return Barn<QPushButton>(program.strukturform, QString::fromLatin1(navn));
   };
   knap("infoknap")->click();
   ASSERT_TRUE(program.infoform.isVisible());
@@ -211,7 +221,7 @@ TEST_F(MainformTest, StartOnABlinkerShowsTheFirstGenerationAtOnceAndRunsUntilSto
   EXPECT_EQ(Auto()->text(), QStringLiteral("Start"));
   EXPECT_FALSE(Koerer());
   const QString stoppet = Label();
-  QTest::qWait(600);  // two periods: nothing more happens
+  ur.Gaa(600);  // two periods: nothing more happens
   EXPECT_EQ(Label(), stoppet);
   EXPECT_EQ(univers().getGenerationsNo(), stoppet);
 }

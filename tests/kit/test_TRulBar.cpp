@@ -5,7 +5,6 @@
 #include "platform/TTimer.h"
 #include "tests/TestHjaelp.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -413,41 +412,33 @@ TEST(RulBarTimer, SwitchingTheTimerOffAndOnLeavesExactlyOneWhichGoesWithTheBar) 
 }
 
 TEST_F(RulBarTest, HoldingAnEndButtonRepeatsAfterTheStartTimeThenAtTheMoveTime) {
+  TTimerUr ur;
   bar.SetMedTimer(true);
   Eksempel(5, 0);
   bar.Paint();
-  std::vector<qint64> tider;
-  QElapsedTimer ur;
+  std::vector<std::int64_t> tider;
   bar.OnInterval = [&](int Nr) {
     intervaller.push_back(Nr);
-    tider.push_back(ur.elapsed());
+    tider.push_back(ur.Nu());
   };
-  ur.start();
   bar.MusDown(190, 90);
   ASSERT_EQ(intervaller, (std::vector<int>{1})) << "one step at the press";
   ASSERT_TRUE(bar.RbTid()->Enabled());
-  // Runs the event loop until the end of the range stops the timer.
-  QElapsedTimer frist;
-  frist.start();
-  while (bar.RbTid()->Enabled() && frist.elapsed() < 10000) QTest::qWait(5);
-  EXPECT_FALSE(bar.RbTid()->Enabled());
+  ur.Gaa(499);
+  EXPECT_EQ(intervaller.size(), 1u) << "nothing before StartTid";
+  ur.Gaa(10000);
+  EXPECT_FALSE(bar.RbTid()->Enabled()) << "the end of the range stops the timer";
   EXPECT_EQ(intervaller, (std::vector<int>{1, 2, 3, 4, 5}));
-  ASSERT_EQ(tider.size(), 5u);
-  EXPECT_GE(tider[1] - tider[0], 490) << "first repeat after StartTid";
-  EXPECT_LT(tider[1] - tider[0], 1500);
-  for (std::size_t i = 2; i < tider.size(); ++i) {
-    EXPECT_GE(tider[i] - tider[i - 1], 95) << "then every MoveTid";
-    EXPECT_LT(tider[i] - tider[i - 1], 450);
-  }
+  EXPECT_EQ(tider, (std::vector<std::int64_t>{0, 500, 600, 700, 800})) << "first after StartTid, then every MoveTid";
   EXPECT_EQ(bar.RbTid()->Interval(), 100);
   bar.MusUp(190, 90);
   EXPECT_EQ(bar.RbTid()->Interval(), 500) << "the next press waits StartTid again";
 
   bar.MusDown(190, 5);
   EXPECT_EQ(intervaller.back(), 4);
-  QTest::qWait(250);
+  ur.Gaa(499);
   bar.MusUp(190, 5);
-  QTest::qWait(400);
+  ur.Gaa(10000);
   EXPECT_EQ(intervaller.back(), 4) << "released before the first repeat";
 }
 

@@ -2,6 +2,7 @@
 // fields, the growth rules of the texts, redrawing in place, the animation
 // on Qt's event loop, and a text painter shared by two panels.
 
+#include "platform/TTimer.h"
 #include "platform/EFejl.h"
 #include "kit/Felter.h"
 #include "tests/kit/FastSkrift.h"
@@ -261,7 +262,8 @@ TEST_F(Billedfelter, EachFieldShowsThePictureOfItsItemAndState) {
   EXPECT_EQ(Midt(2), Farver[4]);
 }
 
-TEST_F(Billedfelter, TheAnimationRaisesOnAniFrameByFrameOnTheEventLoop) {
+TEST_F(Billedfelter, TheAnimationRaisesOnAniFrameByFrameOnItsTimer) {
+  TTimerUr ur;
   felter.FeltBitmap()->SetBitType(btSimpel);  // picture S + TimerNr
   felter.Repaint();
   felter.SetTimerType(ttKonstant);
@@ -279,7 +281,8 @@ TEST_F(Billedfelter, TheAnimationRaisesOnAniFrameByFrameOnTheEventLoop) {
   };
   felter.StartTimer();
   EXPECT_TRUE(felter.FeltBitmap()->Animation());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return kald.size() >= 4; }, 5000));
+  ur.Gaa(4);
+  ASSERT_EQ(kald.size(), 4u);
   felter.SlutTimer();
   EXPECT_EQ(std::vector(kald.begin(), kald.begin() + 4),
             (std::vector<std::pair<int, int>>{{2, 1}, {2, 2}, {2, 3}, {2, 1}}));
@@ -288,7 +291,7 @@ TEST_F(Billedfelter, TheAnimationRaisesOnAniFrameByFrameOnTheEventLoop) {
   EXPECT_FALSE(felter.FeltBitmap()->Animation());
   EXPECT_FALSE(felter.Ugyldig()) << "only the pictures are drawn";
   const std::size_t n = kald.size();
-  QTest::qWait(20);
+  ur.Gaa(20);
   EXPECT_EQ(kald.size(), n) << "stopped";
 }
 
