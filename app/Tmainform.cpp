@@ -43,8 +43,8 @@ Tmainform::Tmainform(TMiljoe miljoe)
   setFont(TFont(QStringLiteral("Tahoma"), -11, clBlack).ToQFont());
   SetColor(clAppWorkSpace);
   SetKeyPreview(true);
-  setMinimumSize(724, 361);
-  resize(724, 361);
+  setMinimumSize(Designstoerrelse);
+  resize(Designstoerrelse);
   Timer.setObjectName(QStringLiteral("Timer"));
   Timer.SetEnabled(false);
   Timer.SetInterval(1000);
@@ -118,8 +118,8 @@ void Tmainform::FormClose() {
 
 void Tmainform::resizeEvent(QResizeEvent* event) {
   TForm::resizeEvent(event);
-  funkPanel->setGeometry(0, 0, width(), 31);
-  Panel1->setGeometry(0, height() - 31, width(), 31);
+  funkPanel->setGeometry(0, 0, width(), BjaelkeHoejde);
+  Panel1->setGeometry(0, height() - BjaelkeHoejde, width(), BjaelkeHoejde);
   if (univers) visTilstand();
 }
 
@@ -205,7 +205,7 @@ void Tmainform::TimerTimer() {
 void Tmainform::timerbarChange() {
   if (Timer.Enabled() || HurtigKoerer()) stopTimer();
   const int position = timerbar->value();
-  Timer.SetInterval(position == 0 ? 250 : position * 500);
+  Timer.SetInterval(TimerInterval(position));
 }
 
 // The information windows open centred over the main window.
@@ -372,8 +372,10 @@ void Tmainform::LavKontroller() {
   knapNed = knap(funkPanel, "knapNed", QString(), 21, &Tmainform::knapNedClick, {0, 3, 2, 3});
   knapVenstre = knap(funkPanel, "knapVenstre", QString(), 21, &Tmainform::knapVenstreClick, {0, 3, 2, 3});
   knapHojre = knap(funkPanel, "knapHojre", QString(), 21, &Tmainform::knapHojreClick, {0, 3, 3, 3});
-  int billede = 0;
-  for (QPushButton* pil : {knapOp, knapNed, knapVenstre, knapHojre}) pil->setIcon(FImageList1.Ikon(billede++));
+  knapOp->setIcon(FImageList1.Ikon(bnPilOp));
+  knapNed->setIcon(FImageList1.Ikon(bnPilNed));
+  knapVenstre->setIcon(FImageList1.Ikon(bnPilVenstre));
+  knapHojre->setIcon(FImageList1.Ikon(bnPilHojre));
   generationsKnap = knap(funkPanel, "generationsKnap", QStringLiteral("Næste generation"), 111,
                          &Tmainform::generationsKnapClick);
   Label1 = etiket("Label1", QStringLiteral("Generationsnummer: "));
@@ -389,10 +391,10 @@ void Tmainform::LavKontroller() {
   Panel1 = new TPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   opstillingGemKnap = knap(Panel1, "opstillingGemKnap", QStringLiteral("Gem"), 64, &Tmainform::opstillingGemKnapClick);
-  opstillingGemKnap->setIcon(FImageList1.Ikon(7));
+  opstillingGemKnap->setIcon(FImageList1.Ikon(bnGem));
   opstillingHentKnap =
       knap(Panel1, "opstillingHentKnap", QStringLiteral("Hent"), 64, &Tmainform::opstillingHentKnapClick);
-  opstillingHentKnap->setIcon(FImageList1.Ikon(8));
+  opstillingHentKnap->setIcon(FImageList1.Ikon(bnHent));
   timerbar = new QSlider(Qt::Horizontal);
   timerbar->setObjectName(QStringLiteral("timerbar"));
   timerbar->setRange(0, 10);

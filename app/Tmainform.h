@@ -12,6 +12,7 @@
 #include "motor/Genkender.h"
 
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -65,6 +66,11 @@ class Tmainform : public TForm {
   void info();
   void infoLitt();
   void stopTimer();
+  // The timed run's interval for a position of the track bar: the leftmost
+  // 250 ms, then half a second a step.
+  static constexpr int TimerInterval(int position) { return position == 0 ? 250 : position * 500; }
+  // The window's first and smallest size.
+  static constexpr QSize Designstoerrelse{724, 361};
   // The fast run (TmainformHurtig.cpp): generations per screen refresh.
   static constexpr int MaksPrBillede = 1024;
   bool HurtigKoerer() const;

@@ -1,3 +1,4 @@
+#include "dialogs/Billednumre.h"
 #include "dialogs/Tstrukturform.h"
 
 #include "platform/Haandter.h"
@@ -155,10 +156,10 @@ void Tstrukturform::LavBund(const TImageList& billeder) {
     funkPanel->Tilfoej(k, align);
     return k;
   };
-  knap("infoLittKnap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::infoLitt))->setIcon(billeder.Ikon(6));
-  knap("infoknap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::info))->setIcon(billeder.Ikon(4));
+  knap("infoLittKnap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::infoLitt))->setIcon(billeder.Ikon(bnInfoLitt));
+  knap("infoknap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::info))->setIcon(billeder.Ikon(bnInfo));
   QPushButton* lov = knap("lovKnap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::lovKnapClick));
-  lov->setIcon(billeder.Ikon(5));
+  lov->setIcon(billeder.Ikon(bnLove));
   lov->setToolTip(QStringLiteral("Klik her for at ændre naturlove"));
   knap("loadKnap", QStringLiteral("Vælg"), 75, alRight, Haandter(this, &Tstrukturform::loadKnapClick));
   knap("loadLukKnap", QStringLiteral("Vælg og luk"), 75, alRight, Haandter(this, &Tstrukturform::loadLukKnapClick));

@@ -17,6 +17,17 @@
 #include <QWidget>
 #include <cerrno>
 #include <ostream>
+#include <stdexcept>
+#include <string>
+
+// The child named navn. A control that was renamed or never made fails the
+// test with its name instead of crashing it.
+template <class T>
+T* Barn(const QObject& ejer, const QString& navn) {
+  T* barn = ejer.findChild<T*>(navn);
+  if (!barn) throw std::logic_error("no " + std::string(T::staticMetaObject.className()) + " named \"" + navn.toStdString() + "\" in " + ejer.objectName().toStdString());
+  return barn;
+}
 
 // The platform's rectangles print as their four edges.
 inline void PrintTo(const TRect& r, std::ostream* os) {

@@ -34,8 +34,8 @@ TGrundElement::~TGrundElement() = default;
 QRect TGrundElement::nytOmraade() const {
   const QWidget* foraelder = parentWidget();
   const int bredde = foraelder ? foraelder->width() : width();
-  const int hojde = foraelder ? foraelder->height() - 62 : height();
-  return {0, 32, bredde, hojde};
+  const int hojde = foraelder ? foraelder->height() - 2 * BjaelkeHoejde : height();
+  return {0, BjaelkeHoejde + 1, bredde, hojde};
 }
 
 FeltNr TGrundElement::nytAntal() const {

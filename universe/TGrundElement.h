@@ -20,6 +20,11 @@
 #include <optional>
 #include <vector>
 
+// The parent's two button bars, above and below, each this tall: the
+// universe lies between them, from the pixel row below the top bar down to
+// one row into the bottom bar.
+inline constexpr int BjaelkeHoejde = 31;
+
 // The cell the pointer moved over.
 using TFeltInfoEvent = std::function<void(int i, int j)>;
 

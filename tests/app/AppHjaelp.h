@@ -7,6 +7,7 @@
 #include "app/TProgram.h"
 #include "app/Tmainform.h"
 #include "platform/TStatusEtiket.h"
+#include "tests/TestHjaelp.h"
 
 #include <QFile>
 #include <QLabel>
@@ -36,10 +37,10 @@ class ProgramTest : public testing::Test {
 
   Tmainform& main() { return program.mainform; }
   TGrundElement& univers() { return *main().Univers(); }
-  QString Label() { return main().findChild<TStatusEtiket*>(QStringLiteral("generationsLabel"))->text(); }
+  QString Label() { return Barn<TStatusEtiket>(main(), QStringLiteral("generationsLabel"))->text(); }
   // Through the event system, as a user's click, so an error reaches the error box.
   void Klik(const char* knap) {
-    QTest::mouseClick(main().findChild<QPushButton*>(QString::fromLatin1(knap)), Qt::LeftButton);
+    QTest::mouseClick(Barn<QPushButton>(main(), QString::fromLatin1(knap)), Qt::LeftButton);
   }
   static QByteArray Laes(const QString& sti) {
     QFile fil(sti);

@@ -30,10 +30,10 @@ class HurtigTest : public testing::Test {
 
   Tmainform& main() { return program->mainform; }
   TGrundElement& univers() { return *main().Univers(); }
-  TTimer& Hurtig() { return *main().findChild<TTimer*>(QStringLiteral("HurtigTimer")); }
-  QPushButton* Start() { return main().findChild<QPushButton*>(QStringLiteral("autoKnap")); }
-  QLabel* Hastighed() { return main().findChild<QLabel*>(QStringLiteral("hastighedLabel")); }
-  QString Label() { return main().findChild<TStatusEtiket*>(QStringLiteral("generationsLabel"))->text(); }
+  TTimer& Hurtig() { return *Barn<TTimer>(main(), QStringLiteral("HurtigTimer")); }
+  QPushButton* Start() { return Barn<QPushButton>(main(), QStringLiteral("autoKnap")); }
+  QLabel* Hastighed() { return Barn<QLabel>(main(), QStringLiteral("hastighedLabel")); }
+  QString Label() { return Barn<TStatusEtiket>(main(), QStringLiteral("generationsLabel"))->text(); }
   void Tast(char tegn) { QTest::keyClicks(&univers(), QString(QLatin1Char(tegn))); }
   // One refresh of the screen, as the timer gives it.
   void Tik() { Hurtig().OnTimer(&Hurtig()); }
@@ -111,7 +111,7 @@ TEST_F(HurtigTest, EveryCommandThatStopsTheTimedRunStopsItToo) {
       {"n", [](HurtigTest& t) { t.Tast('n'); }},
       {"u", [](HurtigTest& t) { t.Tast('u'); }},
       {"f", [](HurtigTest& t) { t.Tast('f'); }},
-      {"the track bar", [](HurtigTest& t) { t.main().findChild<QSlider*>(QStringLiteral("timerbar"))->setValue(5); }},
+      {"the track bar", [](HurtigTest& t) { Barn<QSlider>(t.main(), QStringLiteral("timerbar"))->setValue(5); }},
       {"undo", [](HurtigTest& t) { QTest::keyClick(&t.univers(), Qt::Key_Z, Qt::ControlModifier); }},
       {"new laws", [](HurtigTest& t) { t.main().setNaturlove(3, 2, 3); }},
   };

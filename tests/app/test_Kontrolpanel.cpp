@@ -62,21 +62,21 @@ TEST_F(KontrolpanelTest, TheLawsDialogChangesTheUniversesRuleOnlyWhenApplied) {
   Tlovform& lov = program.lovform;
   lov.box1()->findChildren<QAbstractButton*>().at(3)->click();
   EXPECT_EQ(univers().Gitter().opstaarAntal(), 3);
-  lov.findChild<QPushButton*>(QStringLiteral("setKnap"))->click();
+  Barn<QPushButton>(lov, QStringLiteral("setKnap"))->click();
   EXPECT_EQ(univers().Gitter().opstaarAntal(), 4);
   EXPECT_EQ(univers().Gitter().bevar1(), 2);
   EXPECT_EQ(univers().Gitter().bevar2(), 3);
   Tomgang();
-  lov.findChild<QPushButton*>(QStringLiteral("resetKnap"))->click();
+  Barn<QPushButton>(lov, QStringLiteral("resetKnap"))->click();
   EXPECT_EQ(univers().Gitter().opstaarAntal(), 3);
 }
 
 TEST_F(KontrolpanelTest, TheDialogsRequestsStopARun) {
   for (int j = 2; j <= 4; ++j) univers().saetFelt(3, j, true);
-  auto* start = main().findChild<QPushButton*>(QStringLiteral("autoKnap"));
+  auto* start = Barn<QPushButton>(main(), QStringLiteral("autoKnap"));
   start->click();
   ASSERT_EQ(start->text(), QStringLiteral("Stop"));
-  main().findChild<QPushButton*>(QStringLiteral("insertKnap"))->click();
+  Barn<QPushButton>(main(), QStringLiteral("insertKnap"))->click();
   EXPECT_EQ(start->text(), QStringLiteral("Stop")) << "showing the dialog leaves the run going";
   dialog().farveBoksBg()->Vaelg(9);
   EXPECT_EQ(start->text(), QStringLiteral("Start"));

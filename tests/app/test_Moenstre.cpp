@@ -62,12 +62,12 @@ class MoenstreTest : public ProgramTest {
     return {program.lovform.box1()->ItemIndex() + 1, program.lovform.box2()->ItemIndex() + 1,
             program.lovform.box3()->ItemIndex() + 1};
   }
-  bool Gennemfoer() { return program.lovform.findChild<QPushButton*>(QStringLiteral("setKnap"))->isEnabled(); }
+  bool Gennemfoer() { return Barn<QPushButton>(program.lovform, QStringLiteral("setKnap"))->isEnabled(); }
   bool Oprindelige() {
     Tomgang();
-    return program.lovform.findChild<QPushButton*>(QStringLiteral("resetKnap"))->isEnabled();
+    return Barn<QPushButton>(program.lovform, QStringLiteral("resetKnap"))->isEnabled();
   }
-  bool Koerer() { return main().findChild<TTimer*>(QStringLiteral("Timer"))->Enabled(); }
+  bool Koerer() { return Barn<TTimer>(main(), QStringLiteral("Timer"))->Enabled(); }
   QString Indgang(int nr) {
     TGitter g;
     g.initFelter(gitter().AntalVandret(), gitter().AntalLodret());
@@ -181,7 +181,7 @@ TEST_F(MoenstreTest, ARuleTheDialogOffersIsAppliedAsIfConfirmedThere) {
   Hent(Skriv("blinker.rle", "x = 3, y = 1\r\n3o!\r\n"));
   EXPECT_EQ(Love(), (TNaturlove{4, 3, 4}));
 
-  program.lovform.findChild<QPushButton*>(QStringLiteral("resetKnap"))->click();
+  Barn<QPushButton>(program.lovform, QStringLiteral("resetKnap"))->click();
   EXPECT_EQ(Love(), (TNaturlove{3, 2, 3}));
   EXPECT_EQ(Dialogen(), (TNaturlove{3, 2, 3}));
   EXPECT_FALSE(Oprindelige());
@@ -233,7 +233,7 @@ TEST_F(MoenstreTest, CopyingLeavesARunGoingAndPastingStopsIt) {
   EXPECT_TRUE(Koerer());
   Ctrl(Qt::Key_V);
   EXPECT_FALSE(Koerer());
-  EXPECT_EQ(main().findChild<QPushButton*>(QStringLiteral("autoKnap"))->text(), QStringLiteral("Start"));
+  EXPECT_EQ(Barn<QPushButton>(main(), QStringLiteral("autoKnap"))->text(), QStringLiteral("Start"));
 }
 
 TEST_F(MoenstreTest, ADamagedClipboardTextGetsTheErrorBoxNamingTheLine) {

@@ -62,7 +62,7 @@ TEST_F(OptionerTest, TheLastChoicesSurviveARestartInTheUniverseTheDialogAndTheTr
     dialog.omridsBox()->click();
     dialog.farveBoksBg()->Vaelg(9);
     dialog.farveBoksFelt()->Vaelg(11);
-    program->mainform.findChild<QSlider*>(QStringLiteral("timerbar"))->setValue(5);
+    Barn<QSlider>(program->mainform, QStringLiteral("timerbar"))->setValue(5);
     program->mainform.close();
   }
   EXPECT_EQ(Laes(), QByteArray("2\r\n1\r\n1\r\n9\r\n11\r\n5\r\n"));
@@ -84,7 +84,7 @@ TEST_F(OptionerTest, TheLastChoicesSurviveARestartInTheUniverseTheDialogAndTheTr
   QSignalSpy dim(&dialog, &Tstrukturform::setFeltDim);
   QSignalSpy figur(&dialog, &Tstrukturform::setFigurer);
   QSignalSpy omrids(&dialog, &Tstrukturform::setOmrids);
-  program->mainform.findChild<QPushButton*>(QStringLiteral("insertKnap"))->click();
+  Barn<QPushButton>(program->mainform, QStringLiteral("insertKnap"))->click();
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_EQ(dim.count() + figur.count() + omrids.count(), 0);
   EXPECT_EQ(dialog.sizeBox()->ItemIndex(), 2);
@@ -94,8 +94,8 @@ TEST_F(OptionerTest, TheLastChoicesSurviveARestartInTheUniverseTheDialogAndTheTr
   EXPECT_EQ(dialog.farveBoksFelt()->SelectedColor(), clRed);
   EXPECT_EQ(program->mainform.BgIndex(), 9);
   EXPECT_EQ(program->mainform.AktivIndex(), 11);
-  EXPECT_EQ(program->mainform.findChild<QSlider*>(QStringLiteral("timerbar"))->value(), 5);
-  EXPECT_EQ(program->mainform.findChild<TTimer*>(QStringLiteral("Timer"))->Interval(), 2500);
+  EXPECT_EQ(Barn<QSlider>(program->mainform, QStringLiteral("timerbar"))->value(), 5);
+  EXPECT_EQ(Barn<TTimer>(program->mainform, QStringLiteral("Timer"))->Interval(), 2500);
 }
 
 TEST_F(OptionerTest, ValgtFarveBringsBackTheColourItShowedAtTheNextStart) {
@@ -125,7 +125,7 @@ TEST_F(OptionerTest, AFileWithLineFeedsAByteOrderMarkAndNoLastLineEndReadsTheSam
   EXPECT_EQ(program->mainform.Univers()->FeltDim(), 20);
   EXPECT_EQ(program->mainform.Univers()->Feltfarve(), clAqua);
   EXPECT_EQ(program->mainform.Univers()->Aktivfarve(), clNavy);
-  EXPECT_EQ(program->mainform.findChild<TTimer*>(QStringLiteral("Timer"))->Interval(), 250);
+  EXPECT_EQ(Barn<TTimer>(program->mainform, QStringLiteral("Timer"))->Interval(), 250);
 }
 
 struct Skade {

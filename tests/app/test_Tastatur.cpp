@@ -75,9 +75,9 @@ TEST_F(TastaturTest, TabGoesDownTheInsertDialogAndAlongItsButtonBarFromTheLeft) 
 TEST_F(TastaturTest, TabGoesDownTheLawsDialogAndAlongItsButtonBarFromTheLeft) {
   program.lovform.show();
   // Both buttons enabled: a count changed, and the idle update has run.
-  program.lovform.findChild<QWidget*>(QStringLiteral("box1"))->findChildren<QAbstractButton*>().at(0)->click();
+  Barn<QWidget>(program.lovform, QStringLiteral("box1"))->findChildren<QAbstractButton*>().at(0)->click();
   Tomgang();
-  ASSERT_TRUE(program.lovform.findChild<QWidget*>(QStringLiteral("resetKnap"))->isEnabled());
+  ASSERT_TRUE(Barn<QWidget>(program.lovform, QStringLiteral("resetKnap"))->isEnabled());
   EXPECT_EQ(Navne(TabRaekke(&program.lovform)), "box1 box2 box3 kanterBoks resetKnap lukKnap setKnap");
 }
 
@@ -86,7 +86,7 @@ TEST_F(TastaturTest, TabAndShiftTabLeaveTheStructureListWhoseRowsTheArrowsChoose
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  auto* liste = form.findChild<QTableWidget*>(QStringLiteral("strukturListe"));
+  auto* liste = Barn<QTableWidget>(form, QStringLiteral("strukturListe"));
   liste->setFocus();
   liste->selectRow(2);
   QTest::keyClick(liste, Qt::Key_Down);

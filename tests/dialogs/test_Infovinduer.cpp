@@ -79,7 +79,7 @@ class Infovindue : public testing::TestWithParam<Vindue> {
  protected:
   Infovindue() : vindue(GetParam().lav()) {}
 
-  TTekstInfo* Info(const char* navn) { return vindue->findChild<TTekstInfo*>(QString::fromLatin1(navn)); }
+  TTekstInfo* Info(const char* navn) { return Barn<TTekstInfo>(*vindue, QString::fromLatin1(navn)); }
 
   std::unique_ptr<TInfoVindue> vindue;
 };
@@ -114,7 +114,7 @@ TEST_P(Infovindue, IsAFixedDialogWithItsPanelsFromTheFormStackedAboveTheButtonBa
 
 TEST_P(Infovindue, EveryPanelHasTheSettingsOfAnInformationPanelAndSharesTheTextPainter) {
   vindue->show();
-  const auto* compo = vindue->findChild<TCompoTekst*>(QStringLiteral("CompoTekst"));
+  const auto* compo = Barn<TCompoTekst>(*vindue, QStringLiteral("CompoTekst"));
   ASSERT_NE(compo, nullptr);
   for (const Panel& p : GetParam().paneler) {
     SCOPED_TRACE(p.navn);
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Begge, Infovindue, testing::Values(Infoform, InfoLittfo
 TEST(InfoformTest, TheInstructionPanelLaysOutThreeFieldsOf43Rows) {
   Tinfoform vindue;
   vindue.show();
-  auto* info = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
+  auto* info = Barn<TTekstInfo>(vindue, QStringLiteral("TekstInfo"));
   ASSERT_NE(info, nullptr);
   info->Repaint();
   EXPECT_EQ(info->CompoRekt(), Rect(5, 1, 364, 132));
@@ -234,7 +234,7 @@ TEST(InfoformTest, TheInstructionPanelLaysOutThreeFieldsOf43Rows) {
 TEST(InfoformTest, TheHeadingStandsBetweenThePanelsWithItsLeftMarginAndFits) {
   Tinfoform vindue;
   vindue.show();
-  auto* label = vindue.findChild<TLabel*>(QStringLiteral("Label2"));
+  auto* label = Barn<TLabel>(vindue, QStringLiteral("Label2"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Caption(), QStringLiteral("Genvejstaster"));
   EXPECT_EQ(label->geometry(), QRect(8, 143, 365, 13));

@@ -18,12 +18,12 @@ TEST(TFarveBoksTest, OffersTheTwentyOneEntriesInOrderWithTheirHints) {
   EXPECT_EQ(boks.Farve(21), clNone);
   EXPECT_EQ(boks.Farve(-1), clNone);
 
-  QWidget* valgt = boks.Palette()->findChild<QWidget*>(QStringLiteral("farve0"));
+  QWidget* valgt = Barn<QWidget>(*boks.Palette(), QStringLiteral("farve0"));
   ASSERT_NE(valgt, nullptr);
   EXPECT_EQ(valgt->toolTip(), QStringLiteral("Sidst valgte farve"));
-  EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve2"))->toolTip(), QStringLiteral("Grå"));
-  EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve18"))->toolTip(), QStringLiteral("Himmelblå"));
-  EXPECT_EQ(boks.Palette()->findChild<QWidget*>(QStringLiteral("farve20"))->toolTip(), QStringLiteral("Lys grå"));
+  EXPECT_EQ(Barn<QWidget>(*boks.Palette(), QStringLiteral("farve2"))->toolTip(), QStringLiteral("Grå"));
+  EXPECT_EQ(Barn<QWidget>(*boks.Palette(), QStringLiteral("farve18"))->toolTip(), QStringLiteral("Himmelblå"));
+  EXPECT_EQ(Barn<QWidget>(*boks.Palette(), QStringLiteral("farve20"))->toolTip(), QStringLiteral("Lys grå"));
 }
 
 TEST(TFarveBoksTest, ThePaletteOpensBelowTheBoxAboveItWhereThereIsNoRoomAndAlwaysOnTheScreen) {
@@ -65,7 +65,7 @@ TEST(TFarveBoksTest, AClickInThePaletteSetsTheColourFirstThenReportsTheIndex) {
   });
   QTest::mouseClick(&boks, Qt::LeftButton);
   ASSERT_TRUE(boks.Palette()->isVisible());
-  QWidget* roed = boks.Palette()->findChild<QWidget*>(QStringLiteral("farve11"));
+  QWidget* roed = Barn<QWidget>(*boks.Palette(), QStringLiteral("farve11"));
   QTest::mouseClick(roed, Qt::LeftButton);
   EXPECT_EQ(meldt, 11);
   EXPECT_EQ(setVedMelding, clRed);

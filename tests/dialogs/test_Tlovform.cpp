@@ -20,11 +20,11 @@ class LovformTest : public testing::Test {
  protected:
   LovformTest() { form.show(); }
 
-  bool Gennemfoer() { return form.findChild<QPushButton*>(QStringLiteral("setKnap"))->isEnabled(); }
+  bool Gennemfoer() { return Barn<QPushButton>(form, QStringLiteral("setKnap"))->isEnabled(); }
   // The reset button as the user sees it, after the program went idle.
   bool Oprindelige() {
     Tomgang();
-    return form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->isEnabled();
+    return Barn<QPushButton>(form, QStringLiteral("resetKnap"))->isEnabled();
   }
   void Klik(TRadioGroup* boks, int index) { boks->findChildren<QAbstractButton*>().at(index)->click(); }
 
@@ -39,7 +39,7 @@ TEST_F(LovformTest, StartsAtThreeTwoThreeWithBothButtonsDisabled) {
   EXPECT_EQ(form.box3()->findChildren<QAbstractButton*>().at(7)->text(), QStringLiteral("8 naboer"));
   EXPECT_FALSE(Gennemfoer());
   EXPECT_FALSE(Oprindelige());
-  EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->text(), QStringLiteral("Oprindelige værdier"));
+  EXPECT_EQ(Barn<QPushButton>(form, QStringLiteral("resetKnap"))->text(), QStringLiteral("Oprindelige værdier"));
 }
 
 TEST_F(LovformTest, ChangeApplyAndResetLeaveTheButtonsAsTheUserExpects) {
@@ -49,13 +49,13 @@ TEST_F(LovformTest, ChangeApplyAndResetLeaveTheButtonsAsTheUserExpects) {
   EXPECT_TRUE(Oprindelige());
   EXPECT_EQ(love.count(), 0) << "nothing applies before Gennemfør";
 
-  form.findChild<QPushButton*>(QStringLiteral("setKnap"))->click();
+  Barn<QPushButton>(form, QStringLiteral("setKnap"))->click();
   ASSERT_EQ(love.count(), 1);
   EXPECT_EQ(love[0], (QList<QVariant>{4, 2, 3}));
   EXPECT_FALSE(Gennemfoer());
   EXPECT_TRUE(Oprindelige());
 
-  form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->click();
+  Barn<QPushButton>(form, QStringLiteral("resetKnap"))->click();
   ASSERT_EQ(love.count(), 2);
   EXPECT_EQ(love[1], (QList<QVariant>{3, 2, 3}));
   EXPECT_EQ(form.box1()->ItemIndex(), 2);
@@ -75,7 +75,7 @@ TEST_F(LovformTest, ChangingAndChangingBackDisablesResetButNotGennemfoer) {
 TEST_F(LovformTest, BothSurvivalCountsCanBeTheSame) {
   QSignalSpy love(&form, &Tlovform::setNaturlove);
   Klik(form.box3(), 1);
-  form.findChild<QPushButton*>(QStringLiteral("setKnap"))->click();
+  Barn<QPushButton>(form, QStringLiteral("setKnap"))->click();
   ASSERT_EQ(love.count(), 1);
   EXPECT_EQ(love[0], (QList<QVariant>{3, 2, 2}));
 }
@@ -93,7 +93,7 @@ TEST_F(LovformTest, LawsShownFromElsewhereSelectTheGroupsAsIfConfirmed) {
   EXPECT_TRUE(Oprindelige());
   EXPECT_EQ(love.count(), 0) << "the laws are already applied";
 
-  form.findChild<QPushButton*>(QStringLiteral("resetKnap"))->click();
+  Barn<QPushButton>(form, QStringLiteral("resetKnap"))->click();
   ASSERT_EQ(love.count(), 1);
   EXPECT_EQ(love[0], (QList<QVariant>{3, 2, 3}));
 

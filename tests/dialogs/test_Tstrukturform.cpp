@@ -29,8 +29,8 @@ class StrukturformTest : public testing::Test {
     form.show();
   }
 
-  QTableWidget* Liste() { return form.findChild<QTableWidget*>(QStringLiteral("strukturListe")); }
-  QPushButton* Knap(const char* navn) { return form.findChild<QPushButton*>(QString::fromLatin1(navn)); }
+  QTableWidget* Liste() { return Barn<QTableWidget>(form, QStringLiteral("strukturListe")); }
+  QPushButton* Knap(const char* navn) { return Barn<QPushButton>(form, QString::fromLatin1(navn)); }
   void VaelgRaekke(int raekke) { Liste()->selectRow(raekke); }
 
   TImageList billeder;
@@ -52,8 +52,8 @@ TEST_F(StrukturformTest, ListsTheFourteenStructuresWithNoRowSelected) {
   EXPECT_EQ(form.ValgtRaekke(), -1);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Indsæt struktur"));
   EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_FALSE(form.findChild<QLabel*>(QStringLiteral("Label1"))->isEnabled());
-  EXPECT_FALSE(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isEnabled());
+  EXPECT_FALSE(Barn<QLabel>(form, QStringLiteral("Label1"))->isEnabled());
+  EXPECT_FALSE(Barn<QPlainTextEdit>(form, QStringLiteral("Memo1"))->isEnabled());
   EXPECT_EQ(Knap("lovKnap")->toolTip(), QStringLiteral("Klik her for at ændre naturlove"));
 }
 

@@ -222,9 +222,9 @@ TEST(KitForm, InformationPanelsReadFromAFormAndWriteBackTheSame) {
   vindue.resize(376, 337);
   TFormLaeser::Laes(&vindue, QString::fromUtf8(Infoform), QStringLiteral("test"),
                     {&TTekstInfo::staticMetaObject, &TCompoTekst::staticMetaObject});
-  auto* info = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
-  auto* info1 = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo1"));
-  auto* tekst = vindue.findChild<TCompoTekst*>(QStringLiteral("CompoTekst"));
+  auto* info = Barn<TTekstInfo>(vindue, QStringLiteral("TekstInfo"));
+  auto* info1 = Barn<TTekstInfo>(vindue, QStringLiteral("TekstInfo1"));
+  auto* tekst = Barn<TCompoTekst>(vindue, QStringLiteral("CompoTekst"));
   ASSERT_TRUE(info && info1 && tekst);
   EXPECT_EQ(info->geometry(), QRect(3, 3, 370, 134));
   EXPECT_EQ(info1->geometry(), QRect(3, 143, 370, 46));
@@ -274,7 +274,7 @@ TEST(KitForm, ABackgroundPictureIsStoredWithTheFormAndReadBack) {
 
   TForm igen;
   TFormLaeser::Laes(&igen, skrevet, QStringLiteral("igen"), KitKlasser);
-  auto* laest = igen.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
+  auto* laest = Barn<TTekstInfo>(igen, QStringLiteral("TekstInfo"));
   ASSERT_TRUE(laest);
   EXPECT_EQ(laest->GrundBitmap()->Billede(), billede);
   EXPECT_EQ(TFormSkriver::Skriv(&igen), skrevet);
@@ -312,13 +312,13 @@ TEST(KitForm, FieldGridsShowThePicturesOfAnImageListOnTheirForm) {
   TForm igen;
   TFormLaeser::Laes(&igen, skrevet, QStringLiteral("igen"), KitKlasser);
   EXPECT_EQ(TFormSkriver::Skriv(&igen), skrevet);
-  auto* liste = igen.findChild<TImageList*>(QStringLiteral("Billeder"));
+  auto* liste = Barn<TImageList>(igen, QStringLiteral("Billeder"));
   ASSERT_TRUE(liste);
   EXPECT_EQ(liste->Count(), 3);
   EXPECT_EQ(liste->BlendColor(), clSilver);
   for (const char* navn : {"Felter", "Info"}) {
     SCOPED_TRACE(navn);
-    auto* grid = igen.findChild<TBitmapFelter*>(QString::fromLatin1(navn));
+    auto* grid = Barn<TBitmapFelter>(igen, QString::fromLatin1(navn));
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->FeltBitmap()->BitmapListe(), liste);
     grid->SetBounds(0, 0, 92, 32);
@@ -332,7 +332,7 @@ TEST(KitForm, FieldGridsShowThePicturesOfAnImageListOnTheirForm) {
     }
   }
   delete liste;
-  EXPECT_EQ(igen.findChild<TBitmapFelter*>(QStringLiteral("Felter"))->FeltBitmap()->BitmapListe(), nullptr)
+  EXPECT_EQ(Barn<TBitmapFelter>(igen, QStringLiteral("Felter"))->FeltBitmap()->BitmapListe(), nullptr)
       << "a list that goes is forgotten";
 }
 
@@ -384,7 +384,7 @@ TEST(KitForm, AFormBindsThePanelsMouseDownToItsOwnHandlerByName) {
   TFormLaeser::Laes(&vindue, QStringLiteral("object infoform: TProeveInfoform\n  object TekstInfo: TTekstInfo\n"
                                             "    Width = 60\n    OnMouseDown = TekstInfoMouseDown\n  end\nend"),
                     QStringLiteral("test"), KitKlasser);
-  auto* info = vindue.findChild<TTekstInfo*>(QStringLiteral("TekstInfo"));
+  auto* info = Barn<TTekstInfo>(vindue, QStringLiteral("TekstInfo"));
   ASSERT_TRUE(info);
   SendMus(info, QEvent::MouseButtonPress, Qt::RightButton, QPoint(12, 34));
   EXPECT_EQ(vindue.Tryk, (std::vector<TProeveInfoform::TTryk>{{info, mbRight, 12, 34}}));

@@ -97,9 +97,9 @@ TEST_F(FormTest, ARoundTripCreatesTheObjectsAndRestoresEveryValue) {
   TProeveForm ny;
   TFormLaeser::Laes(&ny, tekst, QStringLiteral("test"), Klasser);
   EXPECT_EQ(TFormSkriver::Skriv(&ny), tekst);
-  auto* alfa = ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"));
-  auto* beta = ny.findChild<TProeveKomponent*>(QStringLiteral("Beta"));
-  auto* panel = ny.findChild<TProeveKontrol*>(QStringLiteral("Panel"));
+  auto* alfa = Barn<TProeveKomponent>(ny, QStringLiteral("Alfa"));
+  auto* beta = Barn<TProeveKomponent>(ny, QStringLiteral("Beta"));
+  auto* panel = Barn<TProeveKontrol>(ny, QStringLiteral("Panel"));
   ASSERT_TRUE(alfa && beta && panel);
   EXPECT_EQ(alfa->Owner(), &ny);
   EXPECT_EQ(panel->parentWidget(), &ny);
@@ -153,11 +153,11 @@ TEST_F(FormTest, AppliesPropertiesInStreamingOrderWhateverTheOrderWritten) {
   end
 end)"),
                     QStringLiteral("test"), Klasser);
-  auto* a = form.findChild<TProeveKomponent*>(QStringLiteral("A"));
+  auto* a = Barn<TProeveKomponent>(form, QStringLiteral("A"));
   ASSERT_TRUE(a);
   EXPECT_EQ(a->Kald, (QStringList{"Tal", "Tal", "Lys", "Titel", "Font", "Nabo"}));
   EXPECT_EQ(a->Tal(), 4) << "the later of two equal places wins";
-  EXPECT_EQ(a->Nabo(), form.findChild<TProeveKomponent*>(QStringLiteral("B"))) << "a reference forward";
+  EXPECT_EQ(a->Nabo(), Barn<TProeveKomponent>(form, QStringLiteral("B"))) << "a reference forward";
 }
 
 TEST_F(FormTest, BinaryDataIsWrittenInLinesOfHexadecimalDigitsAndReadBack) {
@@ -174,15 +174,15 @@ TEST_F(FormTest, BinaryDataIsWrittenInLinesOfHexadecimalDigitsAndReadBack) {
 
   TProeveForm ny;
   TFormLaeser::Laes(&ny, skrevet, QStringLiteral("test"), Klasser);
-  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Data(), data);
+  EXPECT_EQ(Barn<TProeveKomponent>(ny, QStringLiteral("Alfa"))->Data(), data);
   EXPECT_EQ(TFormSkriver::Skriv(&ny), skrevet);
 
   TFormLaeser::Laes(&ny, Tekst("object f: TProeveForm\n  object Alfa: TProeveKomponent\n    Data = { 0a Ff\n"
                                "  10 }   Tal = 2\n  end\nend"),
                     QStringLiteral("test"));
-  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Data(), QByteArray::fromHex("0aff10"));
-  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Tal(), 2) << "the lines of the data count";
-  ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->SetData({});
+  EXPECT_EQ(Barn<TProeveKomponent>(ny, QStringLiteral("Alfa"))->Data(), QByteArray::fromHex("0aff10"));
+  EXPECT_EQ(Barn<TProeveKomponent>(ny, QStringLiteral("Alfa"))->Tal(), 2) << "the lines of the data count";
+  Barn<TProeveKomponent>(ny, QStringLiteral("Alfa"))->SetData({});
   EXPECT_FALSE(TFormSkriver::Skriv(&ny).contains(QStringLiteral("Data"))) << "no data is the stored default";
 }
 
@@ -198,15 +198,15 @@ TEST_F(FormTest, APictureIsStoredAsBinaryDataAndReadBackPixelForPixel) {
 
   TProeveForm ny;
   TFormLaeser::Laes(&ny, skrevet, QStringLiteral("test"), Klasser);
-  EXPECT_EQ(ny.findChild<TProeveKomponent*>(QStringLiteral("Alfa"))->Billede()->Billede(), billede);
+  EXPECT_EQ(Barn<TProeveKomponent>(ny, QStringLiteral("Alfa"))->Billede()->Billede(), billede);
 }
 
 TEST_F(FormTest, AnEventIsBoundByNameToAMethodOfTheForm) {
   TFormLaeser::Laes(&form, Tekst("object f: TProeveForm\n  object Alfa: TProeveKomponent\n    OnKlik = alfaklik\n"
                                  "  end\n  object Beta: TProeveKomponent\n    OnKlik = nil\n  end\nend"),
                     QStringLiteral("test"), Klasser);
-  auto* alfa = form.findChild<TProeveKomponent*>(QStringLiteral("Alfa"));
-  auto* beta = form.findChild<TProeveKomponent*>(QStringLiteral("Beta"));
+  auto* alfa = Barn<TProeveKomponent>(form, QStringLiteral("Alfa"));
+  auto* beta = Barn<TProeveKomponent>(form, QStringLiteral("Beta"));
   ASSERT_TRUE(alfa && beta && alfa->OnKlik);
   EXPECT_FALSE(beta->OnKlik);
   alfa->OnKlik(beta);
