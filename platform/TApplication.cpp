@@ -2,7 +2,7 @@
 
 #include "platform/EFejl.h"
 #include "platform/TFont.h"
-#include "platform/X11Vindue.h"
+#include "platform/x11/X11Vindue.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 
 #include "platform/Bagbillede.h"
 #include "platform/Haandter.h"
-#include "platform/X11Flade.h"
-#include "platform/X11Vindue.h"
+#include "platform/x11/X11Flade.h"
+#include "platform/x11/X11Vindue.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "platform/Haandter.h"
 #include "platform/Placering.h"
-#include "platform/X11Vindue.h"
+#include "platform/x11/X11Vindue.h"
 
 #include <QApplication>
 #include <QKeyEvent>

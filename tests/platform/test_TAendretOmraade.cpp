@@ -2,7 +2,7 @@
 // rectangles that cover every marked pixel.
 
 #include "platform/TAendretOmraade.h"
-#include "platform/X11Flade.h"
+#include "platform/x11/X11Flade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/X11Flade.h"
+#include "platform/x11/X11Flade.h"
 
 #include <QGuiApplication>
 #include <QWidget>

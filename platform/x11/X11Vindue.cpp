@@ -1,4 +1,4 @@
-#include "platform/X11Vindue.h"
+#include "platform/x11/X11Vindue.h"
 
 #include <QGuiApplication>
 #include <QWidget>
