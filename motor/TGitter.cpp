@@ -173,14 +173,14 @@ void TGitter::setNaturlove(int opstaar, int bevarA, int bevarB) {
   byggRegel();
   // What the pattern did under the old laws says nothing about the new.
   genstartGenkender();
-  meld();
+  meld(mdAndet);
 }
 
 void TGitter::SetTorus(bool torus) {
   if (torus == FTorus) return;
   FTorus = torus;
   genstartGenkender();
-  meld();
+  meld(mdAndet);
 }
 
 void TGitter::byggRegel() { FRegel = BitRegel(FOpstaarAntal, FBevar1, FBevar2); }
@@ -197,7 +197,7 @@ int TGitter::beregnNaesteGeneration() {
   FSkridtVenter = aendringer > 0;
   if (aendringer == 0) {
     FGenkender.Stille(generationsNo);
-    meld();
+    meld(mdStille);
   }
   return aendringer;
 }
@@ -366,7 +366,7 @@ void TGitter::AfslutAendring() {
   } else {
     genstartGenkender();
   }
-  meld();
+  meld(FArt == TAendring::aaCommit ? mdSkridt : mdAndet);
 }
 
 void TGitter::anvend(const TIndgang& indgang, bool frem, const TMaal& maal) {
@@ -406,7 +406,7 @@ bool TGitter::Fortryd(const TMaal& maal) {
   FDele.clear();
   generationsNo = indgang.Foer();
   genstartGenkender();
-  meld();
+  meld(indgang.Skridt() ? mdSkridtFortrudt : mdAndet);
   return true;
 }
 
@@ -421,7 +421,7 @@ bool TGitter::Gentag(const TMaal& maal) {
   FDele.clear();
   generationsNo = indgang.Efter();
   genstartGenkender();
-  meld();
+  meld(indgang.Skridt() ? mdSkridt : mdAndet);
   return true;
 }
 

@@ -160,6 +160,11 @@ class TGitter {
   // nothing to change and after a change of laws or edges: the population
   // or what the pattern is doing may be new.
   std::function<void()> OnAendret;
+  // What the last call of OnAendret was about: a generation step (also one
+  // redone), a step undone, a step that found nothing to change, or
+  // anything else, after which the generations are told from the start.
+  enum TMelding : std::uint8_t { mdSkridt, mdSkridtFortrudt, mdStille, mdAndet };
+  TMelding SidsteMelding() const { return FSidsteMelding; }
 
  private:
   void byggRegel();
@@ -180,7 +185,8 @@ class TGitter {
   void flytAlle(int antalVandret, int antalLodret, int dx, int dy);
   void anvend(const TIndgang& indgang, bool frem, const TMaal& maal);
   void genstartGenkender();
-  void meld() {
+  void meld(TMelding melding) {
+    FSidsteMelding = melding;
     if (OnAendret) OnAendret();
   }
   bool sikker(const TAftrykVaerdi& aftryk) const;
@@ -213,4 +219,5 @@ class TGitter {
   std::vector<TOrdVending> FTegnes;    // flipped by the last operation
   bool FRedigerer = false;             // between BegyndRedigering and AfslutRedigering
   bool FRedigeringGemt = false;        // the latest change is the drag's
+  TMelding FSidsteMelding = mdAndet;
 };
