@@ -1,0 +1,8 @@
+#include "kurve/KurveCsv.h"
+
+std::string KurveCsv(const TBefolkningsKurve& kurve) {
+  std::string tekst = "generation,levende\r\n";
+  for (const TKurvePunkt& p : kurve.Punkter())
+    tekst += std::to_string(p.generation) + ',' + std::to_string(p.levende) + "\r\n";
+  return tekst;
+}
