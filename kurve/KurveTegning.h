@@ -1,0 +1,57 @@
+#pragma once
+// The population curve as a picture, in logical pixels of an area of a
+// given size: on white, the plot framed with its axes' round numbers and
+// light lines at them, "Generation" under the generation axis and
+// "Levende" above the population axis, a dashed line with a short text
+// where what the pattern is doing was told anew, and the curve itself on
+// top, smoothed. Drawn through a QPainter, so at a device pixel ratio
+// above 1 the lines and the text have the screen's resolution.
+//
+// The layout is pure arithmetic over the curve and the size; the full
+// picture and the pieces added while the curve grows are drawn with the
+// same pen, so the pieces need no repaint until the layout changes.
+
+#include "kurve/Akse.h"
+#include "kurve/TBefolkningsKurve.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <span>
+
+class QPainter;
+
+struct TKurveLayout {
+  QRectF helhed;  // the whole area drawn
+  QRectF plot;    // inside the axes
+  TAkse x;
+  TAkse y;
+  // Where a generation's population lies; values beyond the axes are
+  // drawn on their edge.
+  QPointF Sted(double generation, double levende) const;
+  friend bool operator==(const TKurveLayout&, const TKurveLayout&) = default;
+};
+
+TKurveLayout LavKurveLayout(const TBefolkningsKurve& kurve, QSizeF stoerrelse, bool logaritmisk, const QFont& skrift);
+
+// An axis number as the axes show it: whole, with Danish thousands ("1.000").
+QString AkseTal(double v);
+
+// What a mark says of what the pattern did.
+QString MaerkeTekst(const TMoensterTilstand& tilstand);
+
+// Everything, over the area the layout was made for.
+void TegnKurve(QPainter& maler, const TKurveLayout& layout, const TBefolkningsKurve& kurve, const QFont& skrift);
+// The curve's line from `fra` on through `nye`, as TegnKurve draws it;
+// returns the logical area it may have touched.
+QRectF TegnStykker(QPainter& maler, const TKurveLayout& layout, TKurvePunkt fra, std::span<const TKurvePunkt> nye);
+
+// The whole picture in an image of `stoerrelse` logical pixels at the
+// device pixel ratio `skala`.
+QImage KurveBillede(const TBefolkningsKurve& kurve, QSize stoerrelse, qreal skala, bool logaritmisk, const QFont& skrift);
+
+// The colours, for tests that look for them.
+constexpr QRgb KurveFarve = 0xFF1F5FBF;
+constexpr QRgb MaerkeFarve = 0xFFC86E00;

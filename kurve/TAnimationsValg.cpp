@@ -1,0 +1,69 @@
+#include "kurve/TAnimationsValg.h"
+
+#include "kurve/KurveTegning.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+// Frames no larger than a large screen, unless the cells are shown so.
+constexpr int StorBredde = 1920, StorHoejde = 1200;
+
+}  // namespace
+
+int TAnimationsValg::StandardSide(int bredde, int hoejde, int vistSide) {
+  int valgt = Sider[0];
+  for (const int side : Sider)
+    if (side <= vistSide && bredde * side <= StorBredde && hoejde * side <= StorHoejde) valgt = side;
+  return valgt;
+}
+
+TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int periode, QWidget* ejer)
+    : QDialog(ejer), FBredde(bredde), FHoejde(hoejde) {
+  setObjectName(QStringLiteral("animationsValg"));
+  setWindowTitle(QStringLiteral("Gem animation"));
+  auto* felter = new QFormLayout(this);
+  FGenerationer = new QSpinBox;
+  FGenerationer->setObjectName(QStringLiteral("generationer"));
+  FGenerationer->setRange(1, MaksGenerationer);
+  FGenerationer->setValue(StandardGenerationer);
+  felter->addRow(QStringLiteral("Generationer efter den nuværende:"), FGenerationer);
+  FSide = new QComboBox;
+  FSide->setObjectName(QStringLiteral("side"));
+  for (const int side : Sider) FSide->addItem(QString::number(side), side);
+  FSide->setCurrentIndex(FSide->findData(StandardSide(bredde, hoejde, vistSide)));
+  felter->addRow(QStringLiteral("Pixels pr. felt:"), FSide);
+  FStoerrelse = new QLabel;
+  FStoerrelse->setObjectName(QStringLiteral("stoerrelse"));
+  felter->addRow(QStringLiteral("Billedet bliver:"), FStoerrelse);
+  felter->addRow(QStringLiteral("Hvert billede vises:"),
+                 new QLabel(QStringLiteral("%1 ms, som skyderens hastighed").arg(AkseTal(periode))));
+  auto* knapper = new QDialogButtonBox;
+  knapper->addButton(QStringLiteral("Gem…"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  knapper->addButton(QStringLiteral("Annuller"), QDialogButtonBox::RejectRole);
+  connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  felter->addRow(knapper);
+  connect(FSide, &QComboBox::currentIndexChanged, this, [this] { visStoerrelse(); });
+  visStoerrelse();
+}
+
+int TAnimationsValg::Generationer() const { return FGenerationer->value(); }
+int TAnimationsValg::Side() const { return FSide->currentData().toInt(); }
+
+void TAnimationsValg::visStoerrelse() {
+  FStoerrelse->setText(
+      QStringLiteral("%1 × %2 pixels").arg(AkseTal(double(FBredde) * Side()), AkseTal(double(FHoejde) * Side())));
+}
+
+std::optional<TAnimationsValg::TSvar> TAnimationsValg::Spoerg(int bredde, int hoejde, int vistSide, int periode,
+                                                             QWidget* ejer) {
+  TAnimationsValg valg(bredde, hoejde, vistSide, periode, ejer);
+  if (valg.exec() != QDialog::Accepted) return std::nullopt;
+  return TSvar{valg.Generationer(), valg.Side()};
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The population curve on screen, live. It shows a TBefolkningsKurve that
+// its owner keeps noting; Opdater, called after each noting, costs nothing
+// until the event loop turns. Then only the new pieces of the line are
+// drawn, as long as the layout stays and the curve was not laid out anew
+// (started over, a step undone, a new mark); otherwise, and on every paint
+// the window system asks for, it is drawn whole (KurveTegning.h). A hidden
+// control draws nothing and is drawn whole when it shows again.
+
+#include "kurve/KurveTegning.h"
+#include "platform/TCustomControl.h"
+
+#include <cstdint>
+
+class TKurveKontrol : public TCustomControl {
+  Q_OBJECT
+
+ public:
+  // The curve must outlive the control.
+  explicit TKurveKontrol(const TBefolkningsKurve& kurve, QWidget* parent = nullptr);
+
+  bool Logaritmisk() const { return FLogaritmisk; }
+  void SetLogaritmisk(bool logaritmisk);
+  // The curve was noted: drawn when the event loop next turns.
+  void Opdater();
+  // Draws what the curve holds now without waiting for the event loop.
+  void TegnNyt();
+  // The whole picture as the control shows it, at its device pixel ratio,
+  // for saving.
+  QImage Gemmebillede() const;
+  const TKurveLayout& Layout() const { return FLayout; }
+
+ protected:
+  void Paint() override;
+
+ private:
+  const TBefolkningsKurve& FKurve;
+  bool FLogaritmisk = false;
+  bool FVenter = false;
+  // What is on the backing image: its layout, the curve's layout count and
+  // the last point drawn.
+  TKurveLayout FLayout;
+  std::uint64_t FOmlaegning = 0;
+  TKurvePunkt FSidste;
+  bool FTegnet = false;
+};
