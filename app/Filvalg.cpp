@@ -12,24 +12,20 @@ QString& SidsteMappe() {
   return mappe;
 }
 
-QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade) {
+// Each filter and the suffix a name typed without one gets.
+using TFiltre = QList<std::pair<QString, QString>>;
+
+QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade, const TFiltre& filtre) {
   const bool gem = maade == QFileDialog::AcceptSave;
   QFileDialog dialog(ejer);
   dialog.setObjectName(gem ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
   dialog.setWindowTitle(gem ? QStringLiteral("Gem som") : QStringLiteral("Åbn"));
   dialog.setAcceptMode(maade);
   dialog.setFileMode(gem ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // Each filter and the suffix a name typed without one gets; the pattern
-  // formats that are only read are offered only for opening.
-  QList<std::pair<QString, QString>> filtre = {{QStringLiteral("Celvaria filer (*.clv)"), QStringLiteral("clv")},
-                                                {QStringLiteral("RLE-mønstre (*.rle)"), QStringLiteral("rle")}};
-  if (!gem)
-    filtre << std::pair{QStringLiteral("Tekstmønstre (*.cells)"), QStringLiteral("cells")}
-           << std::pair{QStringLiteral("Life 1.06 (*.lif *.life)"), QStringLiteral("lif")};
   QStringList navne;
   for (const auto& f : filtre) navne << f.first;
   dialog.setNameFilters(navne);
-  dialog.setDefaultSuffix(QStringLiteral("clv"));
+  dialog.setDefaultSuffix(filtre.constFirst().second);
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filtre](const QString& filter) {
     for (const auto& f : filtre)
       if (f.first == filter) dialog.setDefaultSuffix(f.second);
@@ -42,10 +38,23 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade) {
   return fil;
 }
 
+// The pattern formats that are only read are offered only for opening.
+const TFiltre Moenstre = {{QStringLiteral("Celvaria filer (*.clv)"), QStringLiteral("clv")},
+                          {QStringLiteral("RLE-mønstre (*.rle)"), QStringLiteral("rle")}};
+
 }  // namespace
 
-QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave); }
-QString VaelgHentefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptOpen); }
+QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave, Moenstre); }
+
+QString VaelgHentefil(QWidget* ejer) {
+  return Vaelg(ejer, QFileDialog::AcceptOpen,
+               Moenstre + TFiltre{{QStringLiteral("Tekstmønstre (*.cells)"), QStringLiteral("cells")},
+                                  {QStringLiteral("Life 1.06 (*.lif *.life)"), QStringLiteral("lif")}});
+}
+
+QString VaelgGemmefil(QWidget* ejer, const QString& filter, const QString& endelse) {
+  return Vaelg(ejer, QFileDialog::AcceptSave, {{filter, endelse}});
+}
 
 TFilArt FilArt(const QString& filnavn) {
   const auto ender = [&filnavn](const char* endelse) {

@@ -13,6 +13,9 @@ class QWidget;
 
 QString VaelgGemmefil(QWidget* ejer);
 QString VaelgHentefil(QWidget* ejer);
+// The same save dialog for another kind of file: one filter, such as
+// "PNG-billeder (*.png)", and its suffix.
+QString VaelgGemmefil(QWidget* ejer, const QString& filter, const QString& endelse);
 
 // What a file holds, by its name's ending in any case: ".rle" an RLE
 // pattern, ".cells" a plaintext pattern, ".lif" or ".life" a Life 1.06

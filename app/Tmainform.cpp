@@ -4,6 +4,7 @@
 #include "platform/EFejl.h"
 #include "platform/Haandter.h"
 #include "app/Filvalg.h"
+#include "kurve/TBefolkningsform.h"
 #include "platform/TApplication.h"
 #include "universe/TGrundElement.h"
 #include "platform/TPanel.h"
@@ -51,6 +52,7 @@ Tmainform::Tmainform(TMiljoe miljoe)
   Timer.OnTimer = [this](TObject*) { TimerTimer(); };
   LavKontroller();
   LavHurtig();
+  LavKurve();
   LavGenveje();
   LavZoom();
   try {
@@ -126,8 +128,12 @@ void Tmainform::resizeEvent(QResizeEvent* event) {
 void Tmainform::nytUnivers() {
   univers = new TGrundElement(this);
   univers->OnFeltInfo = [this](int i, int j) { feltInfo->setText(QStringLiteral("%1,%2").arg(i).arg(j)); };
-  univers->OnAendring = [this](TObject*) { visTilstand(); };
+  univers->OnAendring = [this](TObject*) {
+    visTilstand();
+    noterKurve();
+  };
   visTilstand();
+  noterKurve();
   univers->show();
   // The bars stay usable when the window is made smaller than the universe.
   funkPanel->raise();
@@ -164,6 +170,8 @@ void Tmainform::FormKeyPress(QChar Key) {
     case '+':
     case '=': skiftPrBillede(true); break;
     case '-': skiftPrBillede(false); break;
+    case 'b': visBefolkning(); break;
+    case 'm': visMenu(); break;
     default: break;
   }
 }

@@ -19,6 +19,7 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
 class QSettings;
 class QPushButton;
 class QSlider;
@@ -26,6 +27,8 @@ class TGrundElement;
 struct TRleRegel;
 class TPanel;
 class TStatusEtiket;
+class TBefolkningsKurve;
+class TBefolkningsform;
 class Tstrukturform;
 struct TOptioner;
 
@@ -78,6 +81,11 @@ class Tmainform : public TForm {
 
   int BgIndex() const { return FBgIndex; }
   int AktivIndex() const { return FAktivIndex; }
+
+  // The population curve and its window, made when first shown
+  // (TmainformKurve.cpp).
+  const TBefolkningsKurve& Kurve() const { return *FKurve; }
+  TBefolkningsform* Befolkningsform() const { return FBefolkningsform.get(); }
 
   TGrundElement* Univers() const { return univers; }
   const TImageList& ImageList1() const { return FImageList1; }
@@ -159,6 +167,17 @@ class Tmainform : public TForm {
   void skiftPrBillede(bool flere);
   void timerbarChange();
 
+  // The population curve, the menu of the curve and the pictures, and
+  // their saving (TmainformKurve.cpp).
+  void LavKurve();
+  void noterKurve();
+  void visBefolkning();
+  void visMenu();
+  void gemKurveBillede();
+  void gemKurveTal();
+  void gemUniversBillede(bool somVist);
+  void gemAnimation();
+
   TMiljoe FMiljoe;
   bool opstart = false;
   TGrundElement* univers = nullptr;
@@ -205,4 +224,8 @@ class Tmainform : public TForm {
   QLabel* hastighedLabel = nullptr;  // generations per second of the fast run
   std::optional<TMoensterTilstand> vistTilstand;  // what moensterLabel shows
   int levendeCifre = 0;                            // the digits levendeLabel has room for
+  std::unique_ptr<TBefolkningsKurve> FKurve;
+  std::unique_ptr<TBefolkningsform> FBefolkningsform;
+  QMenu* FMenu = nullptr;
+  QPushButton* menuKnap = nullptr;
 };

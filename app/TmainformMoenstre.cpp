@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void Tmainform::indsaetGenvejActivated() {
 
 void Tmainform::LavTilstandsEtiketter() {
   // The population and what the pattern is doing share the room between
-  // Start and the cell label (visTilstand).
+  // Start and the controls at the right (visTilstand).
   const auto tilstand = [this](const char* navn, TMargins margener) {
     auto* l = new QLabel;
     l->setObjectName(QString::fromLatin1(navn));
@@ -136,7 +137,7 @@ void Tmainform::visTilstand() {
   if (int(levende.size()) != levendeCifre) {
     // The population takes room for any number of as many digits, so that
     // what the pattern is doing stays put while the number changes; that
-    // takes the rest up to the cell label.
+    // takes the rest up to the controls at the right.
     levendeCifre = int(levende.size());
     QChar bredest = u'0';
     for (char16_t ciffer = u'1'; ciffer <= u'9'; ++ciffer)
@@ -146,9 +147,8 @@ void Tmainform::visTilstand() {
   }
   // Also before the panel has heard of its own size.
   Panel1->Realign();
-  // Up to the cell label, or to the fast run's speed while it shows.
-  const QLabel* naeste = hastighedLabel && hastighedLabel->isVisible() ? hastighedLabel : feltInfo;
-  const int plads = std::max(0, naeste->x() - moensterLabel->x());
+  // Up to the menu button, the left-most of the controls at the right.
+  const int plads = std::max(0, menuKnap->x() - moensterLabel->x());
   const TMoensterTilstand& tilstand = gitter.MoensterTilstand();
   if (plads == moensterLabel->width() && vistTilstand == tilstand) return;
   moensterLabel->resize(plads, moensterLabel->height());

@@ -21,6 +21,12 @@ inline TMiljoe Miljoe(const QString& navn, const QString& mappe) {
                  [mappe] { return mappe + QStringLiteral("/.config/Celvaria.conf"); }};
 }
 
+// A file's bytes, or "(mangler)" when it cannot be read.
+inline QByteArray LaesFil(const QString& sti) {
+  QFile fil(sti);
+  return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
+}
+
 class Dokumenter {
  public:
   QString Sti() const { return FMappe.path(); }
@@ -42,10 +48,7 @@ class ProgramTest : public testing::Test {
   void Klik(const char* knap) {
     QTest::mouseClick(Barn<QPushButton>(main(), QString::fromLatin1(knap)), Qt::LeftButton);
   }
-  static QByteArray Laes(const QString& sti) {
-    QFile fil(sti);
-    return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray("(mangler)");
-  }
+  static QByteArray Laes(const QString& sti) { return LaesFil(sti); }
 
   Dokumenter dokumenter;
   TProgram program;

@@ -62,7 +62,7 @@ class TastaturTest : public ProgramTest {};
 TEST_F(TastaturTest, TabFollowsTheMainWindowsButtonsAndTheSpeedBar) {
   EXPECT_EQ(Navne(TabRaekke(&main())),
             "nytKnap insertKnap gemKnap hentKnap knapOp knapNed knapVenstre knapHojre generationsKnap "
-            "opstillingGemKnap opstillingHentKnap timerbar autoKnap");
+            "opstillingGemKnap opstillingHentKnap timerbar autoKnap menuKnap");
 }
 
 TEST_F(TastaturTest, TabGoesDownTheInsertDialogAndAlongItsButtonBarFromTheLeft) {

@@ -1,0 +1,175 @@
+// The main window's population curve and pictures: the curve is noted
+// after every report of the universe; its window "Befolkning" opens with
+// the key b or a click on the population in the bottom bar. The menu
+// "Mere" (key m, or its button in the bottom bar) holds the curve, a
+// picture of the universe as shown or at one pixel per cell, and an
+// animation of the next generations. Opening the curve and saving it
+// leave a run going; the pictures and the animation stop it first, as the
+// bottom bar's "Gem" does.
+
+#include "app/Filvalg.h"
+#include "app/Tmainform.h"
+#include "kurve/KurveCsv.h"
+#include "kurve/KurveTegning.h"
+#include "kurve/TAnimation.h"
+#include "kurve/TAnimationsValg.h"
+#include "kurve/TBefolkningsform.h"
+#include "kurve/Trinvis.h"
+#include "kurve/UniversBillede.h"
+#include "platform/Filer.h"
+#include "platform/Haandter.h"
+#include "platform/TApplication.h"
+#include "platform/TPanel.h"
+#include "platform/TStatusEtiket.h"
+#include "universe/TGrundElement.h"
+
+#include <QDateTime>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const QString PngFilter = QStringLiteral("PNG-billeder (*.png)");
+
+// The menu button's picture: a small curve over two axes, drawn at 1 and 2
+// times, so that it is sharp on every screen.
+QIcon MenuIkon() {
+  QIcon ikon;
+  for (const int skala : {1, 2}) {
+    QPixmap billede(16 * skala, 16 * skala);
+    billede.setDevicePixelRatio(skala);
+    billede.fill(Qt::transparent);
+    QPainter maler(&billede);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(QColor(64, 64, 64), 1));
+    maler.drawLine(QPointF(2.5, 1.5), QPointF(2.5, 13.5));
+    maler.drawLine(QPointF(2.5, 13.5), QPointF(14.5, 13.5));
+    maler.setPen(QPen(QColor::fromRgb(KurveFarve), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF kurve[] = {{4, 11}, {6.5, 7}, {9, 9.5}, {11.5, 4}, {14, 3}};
+    maler.drawPolyline(kurve, 5);
+    maler.end();
+    ikon.addPixmap(billede);
+  }
+  return ikon;
+}
+
+}  // namespace
+
+void Tmainform::LavKurve() {
+  FKurve = std::make_unique<TBefolkningsKurve>();
+  levendeLabel->SetCursor(crHandPoint);
+  levendeLabel->setToolTip(QStringLiteral("Klik for at se befolkningen over generationerne (tast b)"));
+  levendeLabel->OnClick = [this](TObject*) { visBefolkning(); };
+
+  FMenu = new QMenu(this);
+  FMenu->setObjectName(QStringLiteral("mereMenu"));
+  const auto punkt = [this](const char* navn, const QString& tekst, std::function<void()> handling) {
+    QAction* a = FMenu->addAction(tekst);
+    a->setObjectName(QString::fromLatin1(navn));
+    connect(a, &QAction::triggered, this, [handling = std::move(handling)] { KoerHaandter(handling); });
+  };
+  // The key after a tab shows in the menu's key column; the key itself is
+  // the main window's typed character, not a shortcut of the menu.
+  punkt("befolkningPunkt", QStringLiteral("Befolkning…\tb"), [this] { visBefolkning(); });
+  FMenu->addSeparator();
+  punkt("billedePunkt", QStringLiteral("Gem billede som vist…"), [this] { gemUniversBillede(true); });
+  punkt("billedeFeltPunkt", QStringLiteral("Gem billede med 1 pixel pr. felt…"), [this] { gemUniversBillede(false); });
+  punkt("animationPunkt", QStringLiteral("Gem animation…"), [this] { gemAnimation(); });
+
+  // A picture only: the bar's room goes to what the pattern is doing.
+  menuKnap = new QPushButton;
+  menuKnap->setObjectName(QStringLiteral("menuKnap"));
+  menuKnap->setIcon(MenuIkon());
+  menuKnap->setToolTip(QStringLiteral("Mere: befolkningskurven, billeder og animation (tast m)"));
+  menuKnap->setAccessibleName(QStringLiteral("Mere"));
+  menuKnap->resize(22, 23);
+  connect(menuKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::visMenu));
+  // Right-aligned after the cell label: the controls left of it stay put.
+  Panel1->Tilfoej(menuKnap, alRight, {3, 3, 0, 3});
+}
+
+void Tmainform::noterKurve() {
+  FKurve->Noter(univers->Gitter());
+  if (FBefolkningsform) FBefolkningsform->Opdater();
+}
+
+void Tmainform::visBefolkning() {
+  if (!FBefolkningsform) {
+    FBefolkningsform = std::make_unique<TBefolkningsform>(*FKurve);
+    // Above the main window, so that the curve stays in sight while the
+    // universe runs; it goes and comes with the main window.
+    FBefolkningsform->SetTopmost(true);
+    FBefolkningsform->SetEjer(this);
+    connect(FBefolkningsform.get(), &TBefolkningsform::gemBillede, this, Haandter(this, &Tmainform::gemKurveBillede));
+    connect(FBefolkningsform.get(), &TBefolkningsform::gemTal, this, Haandter(this, &Tmainform::gemKurveTal));
+    // At first over the universe's top-right corner.
+    const QRect hoved = geometry();
+    FBefolkningsform->move(hoved.right() - FBefolkningsform->width() - 24, hoved.top() + 48);
+  }
+  FBefolkningsform->Vis();
+}
+
+void Tmainform::visMenu() {
+  // Above the button: the bar lies at the window's bottom edge.
+  FMenu->popup(menuKnap->mapToGlobal(QPoint(0, -FMenu->sizeHint().height())));
+}
+
+void Tmainform::gemKurveBillede() {
+  const QString fil = VaelgGemmefil(FBefolkningsform.get(), PngFilter, QStringLiteral("png"));
+  if (fil.isEmpty()) return;
+  Filer::GemAtomisk(fil, PngBytes(FBefolkningsform->Kontrol().Gemmebillede()));
+}
+
+void Tmainform::gemKurveTal() {
+  const QString fil = VaelgGemmefil(FBefolkningsform.get(), QStringLiteral("CSV-filer (*.csv)"), QStringLiteral("csv"));
+  if (fil.isEmpty()) return;
+  Filer::GemAtomisk(fil, QByteArray::fromStdString(KurveCsv(*FKurve)));
+}
+
+void Tmainform::gemUniversBillede(bool somVist) {
+  stopTimer();
+  if (!univers) {
+    VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
+    return;
+  }
+  const QString fil = VaelgGemmefil(this, PngFilter, QStringLiteral("png"));
+  // The window may have closed while the dialog was open.
+  if (fil.isEmpty() || !univers) return;
+  const TGitter& gitter = univers->Gitter();
+  QImage billede;
+  if (somVist) {
+    if (univers->Ugyldig()) univers->Repaint();
+    const int dim = univers->FeltDim();
+    billede = SomVist(univers->Billede(), QSize(gitter.AntalVandret() * dim, gitter.AntalLodret() * dim));
+  } else {
+    billede = EnPixelPrFelt(gitter.Celler(), ColorToRGB(univers->Feltfarve()), ColorToRGB(univers->Aktivfarve()));
+  }
+  Filer::GemAtomisk(fil, PngBytes(billede));
+}
+
+void Tmainform::gemAnimation() {
+  stopTimer();
+  if (!univers) {
+    VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
+    return;
+  }
+  const int periode = Timer.Interval();
+  const auto valg = TAnimationsValg::Spoerg(univers->Gitter().AntalVandret(), univers->Gitter().AntalLodret(),
+                                            univers->FeltDim(), periode, this);
+  if (!valg || !univers) return;
+  const QString fil = VaelgGemmefil(this, QStringLiteral("GIF-animationer (*.gif)"), QStringLiteral("gif"));
+  if (fil.isEmpty() || !univers) return;
+  const TGitter& gitter = univers->Gitter();
+  TAnimation animation(gitter.Celler(), BitRegel(gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()),
+                       gitter.Torus() ? kaTorus : kaDoede,
+                       {valg->generationer, valg->side, periode, ColorToRGB(univers->Feltfarve()),
+                        ColorToRGB(univers->Aktivfarve())});
+  // Nothing is written before the last frame: a cancelled animation
+  // leaves no file.
+  if (!KoerTrinvis(this, QStringLiteral("Gem animation"), QStringLiteral("Gemmer animationen …"), animation.Hoejst(),
+                   [&animation] { return animation.Naeste(); },
+                   FMiljoe.ur ? FMiljoe.ur : [] { return QDateTime::currentMSecsSinceEpoch(); }))
+    return;
+  Filer::GemAtomisk(fil, animation.Afslut());
+}

@@ -1,0 +1,293 @@
+// The population curve and the pictures in the main window: the key b and
+// a click on the population open the curve without stopping a run, the
+// key m and the bottom bar's "Mere" open the menu, the curve follows a
+// timed run, the fast run and undo, and the curve, the universe and its
+// next generations are saved through the save dialog and read back.
+
+#include "app/TProgram.h"
+#include "kurve/KurveCsv.h"
+#include "kurve/TAnimationsValg.h"
+#include "kurve/TBefolkningsform.h"
+#include "tests/TestHjaelp.h"
+#include "tests/app/AppHjaelp.h"
+#include "tests/app/Fildialoger.h"
+#include "tests/universe/GitterHjaelp.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QImageReader>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// Answers the animation's question while it lives: the generations and
+// cell size given, or "Annuller"; remembers what it was offered.
+class AnimationsSvar {
+ public:
+  AnimationsSvar(std::optional<int> generationer, int side = 0) {
+    FTimer.setInterval(5);
+    QObject::connect(&FTimer, &QTimer::timeout, [this, generationer, side] {
+      auto* valg = qobject_cast<TAnimationsValg*>(QApplication::activeModalWidget());
+      if (!valg || !valg->isVisible()) return;
+      FTilbudt = {valg->Generationer(), valg->Side()};
+      if (!generationer) {
+        valg->reject();
+        return;
+      }
+      valg->findChild<QSpinBox*>(QStringLiteral("generationer"))->setValue(*generationer);
+      if (side > 0) {
+        auto* sider = valg->findChild<QComboBox*>(QStringLiteral("side"));
+        sider->setCurrentIndex(sider->findData(side));
+      }
+      valg->accept();
+    });
+    FTimer.start();
+  }
+  std::optional<std::pair<int, int>> Tilbudt() const { return FTilbudt; }
+
+ private:
+  QTimer FTimer;
+  std::optional<std::pair<int, int>> FTilbudt;
+};
+
+class KurveAppTest : public testing::Test {
+ protected:
+  KurveAppTest() {
+    TMiljoe miljoe = dokumenter.Miljoe();
+    miljoe.ur = [this] { return FUr += FUrTrin; };
+    program = std::make_unique<TProgram>(miljoe);
+    main().show();
+    main().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
+  }
+
+  Tmainform& main() { return program->mainform; }
+  TGrundElement& univers() { return *main().Univers(); }
+  TTimer& Timer(const char* navn) { return *main().findChild<TTimer*>(QString::fromLatin1(navn)); }
+  // Typed where the focus is, as a user types.
+  void Tast(char tegn) {
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClicks(fokus ? fokus : &main(), QString(QLatin1Char(tegn)));
+  }
+  QMenu* Menu() { return main().findChild<QMenu*>(QStringLiteral("mereMenu")); }
+  void Vaelg(const char* punkt) { Menu()->findChild<QAction*>(QString::fromLatin1(punkt))->trigger(); }
+  std::vector<int> Generationer() {
+    std::vector<int> g;
+    for (const TKurvePunkt& p : main().Kurve().Punkter()) g.push_back(p.generation);
+    return g;
+  }
+  QString Sti(const char* navn) { return mappe.filePath(QString::fromLatin1(navn)); }
+
+  qint64 FUr = 0;
+  qint64 FUrTrin = 1;
+  Dokumenter dokumenter;
+  std::unique_ptr<TProgram> program;
+  QTemporaryDir mappe;
+};
+
+TEST_F(KurveAppTest, KeyBAndAClickOnThePopulationOpenTheCurveAndARunGoesOn) {
+  main().makeStruktur(13);
+  main().findChild<QPushButton*>(QStringLiteral("autoKnap"))->click();
+  ASSERT_TRUE(Timer("Timer").Enabled());
+  Tast('b');
+  TBefolkningsform* form = main().Befolkningsform();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Befolkning"));
+  EXPECT_TRUE(Timer("Timer").Enabled());
+  form->close();
+  QTest::mouseClick(main().findChild<TStatusEtiket*>(QStringLiteral("levendeLabel")), Qt::LeftButton);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(main().Befolkningsform(), form) << "the same window again";
+  EXPECT_TRUE(Timer("Timer").Enabled());
+}
+
+TEST_F(KurveAppTest, KeyMAndMereOpenTheMenuOfTheCurveAndThePictures) {
+  Tast('m');
+  ASSERT_TRUE(Menu()->isVisible());
+  QStringList tekster;
+  for (QAction* a : Menu()->actions())
+    if (!a->isSeparator()) tekster << a->text();
+  EXPECT_EQ(tekster, (QStringList{QStringLiteral("Befolkning…\tb"), QStringLiteral("Gem billede som vist…"),
+                                  QStringLiteral("Gem billede med 1 pixel pr. felt…"), QStringLiteral("Gem animation…")}));
+  // Above the button, inside the screen.
+  auto* knap = main().findChild<QPushButton*>(QStringLiteral("menuKnap"));
+  EXPECT_LE(Menu()->geometry().bottom(), knap->mapToGlobal(QPoint(0, 0)).y());
+  Menu()->hide();
+  QTest::mouseClick(knap, Qt::LeftButton);
+  EXPECT_TRUE(Menu()->isVisible());
+  Menu()->hide();
+  Vaelg("befolkningPunkt");
+  EXPECT_TRUE(main().Befolkningsform()->isVisible());
+}
+
+TEST_F(KurveAppTest, TheMenuButtonSitsInTheBottomBarBetweenThePatternsTextAndTheCellLabel) {
+  auto* knap = main().findChild<QPushButton*>(QStringLiteral("menuKnap"));
+  for (const QSize stoerrelse : {QSize(724, 561), QSize(724, 361), QSize(1100, 700)}) {
+    main().resize(stoerrelse);
+    const QRect sted = knap->geometry();
+    EXPECT_EQ(knap->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    EXPECT_LT(sted.right(), main().findChild<QLabel*>(QStringLiteral("feltInfo"))->geometry().left());
+    EXPECT_LE(main().findChild<QLabel*>(QStringLiteral("moensterLabel"))->geometry().right(), sted.left());
+  }
+}
+
+TEST_F(KurveAppTest, TheCurveFollowsATimedRunTheFastRunAndUndo) {
+  main().makeStruktur(13);
+  EXPECT_EQ(Generationer(), std::vector<int>{0});
+  Tast('b');
+  main().findChild<QPushButton*>(QStringLiteral("autoKnap"))->click();  // generation 1 at once
+  for (int n = 0; n < 4; ++n) Timer("Timer").OnTimer(&Timer("Timer"));
+  EXPECT_EQ(Generationer(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(main().Kurve().Punkter().back().levende, univers().Gitter().Levende());
+  Tast('f');  // one generation at once
+  Tast('+');
+  Tast('+');
+  Timer("HurtigTimer").OnTimer(&Timer("HurtigTimer"));  // four more
+  EXPECT_EQ(Generationer().back(), 10);
+  EXPECT_EQ(Generationer().size(), 11u);
+  QTest::keyClick(&univers(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Generationer().back(), 9);
+  EXPECT_EQ(Generationer().size(), 10u);
+  // The window shows what was noted once the event loop turns.
+  TKurveKontrol& kontrol = main().Befolkningsform()->Kontrol();
+  QCoreApplication::processEvents();
+  if (kontrol.Ugyldig()) kontrol.Repaint();
+  EXPECT_DOUBLE_EQ(kontrol.Layout().x.fra, 0);
+  EXPECT_DOUBLE_EQ(kontrol.Layout().x.til, 10);
+  // A click in the universe is an edit: the curve starts over.
+  univers().saetFelt(1, 1, true);
+  EXPECT_EQ(Generationer(), std::vector<int>{0});
+}
+
+TEST_F(KurveAppTest, TheCurveIsSavedAsPngAndItsNumbersAsCsv) {
+  main().makeStruktur(13);
+  for (int n = 0; n < 7; ++n) Tast('n');
+  Tast('b');
+  TBefolkningsform* form = main().Befolkningsform();
+  {
+    Fildialoger dialoger({Sti("kurvebillede")});
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("gemBilledeKnap")), Qt::LeftButton);
+    ASSERT_EQ(dialoger.Opsaetninger().size(), 1);
+    EXPECT_EQ(dialoger.Opsaetninger()[0].filtre, QStringList{QStringLiteral("PNG-billeder (*.png)")});
+    EXPECT_TRUE(dialoger.Opsaetninger()[0].bekraefterOverskrivning);
+  }
+  QImage laest(Sti("kurvebillede.png"));
+  ASSERT_FALSE(laest.isNull());
+  EXPECT_EQ(laest.convertToFormat(QImage::Format_RGB32), form->Kontrol().Gemmebillede().convertToFormat(QImage::Format_RGB32));
+  {
+    Fildialoger dialoger({Sti("kurvetal")});
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("gemTalKnap")), Qt::LeftButton);
+  }
+  const QByteArray tal = LaesFil(Sti("kurvetal.csv"));
+  EXPECT_EQ(tal, QByteArray::fromStdString(KurveCsv(main().Kurve())));
+  EXPECT_EQ(tal.count("\r\n"), 9) << "the heading and generations 0 to 7";
+}
+
+TEST_F(KurveAppTest, ThePictureOfTheUniverseIsAsShownOrOnePixelPerCell) {
+  main().makeStruktur(13);
+  {
+    Fildialoger dialoger({Sti("vist")});
+    Vaelg("billedePunkt");
+  }
+  const QImage vist(Sti("vist.png"));
+  const TGitter& g = univers().Gitter();
+  ASSERT_EQ(vist.size(), QSize(g.AntalVandret(), g.AntalLodret()) * 16 * univers().Billede().devicePixelRatio());
+  EXPECT_EQ(vist.convertToFormat(QImage::Format_RGB32),
+            univers().Billede().copy(QRect(QPoint(0, 0), vist.size())).convertToFormat(QImage::Format_RGB32));
+  {
+    Fildialoger dialoger({Sti("felter.png")});
+    Vaelg("billedeFeltPunkt");
+  }
+  const QImage felter = QImage(Sti("felter.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(felter.size(), QSize(g.AntalVandret(), g.AntalLodret()));
+  int forkerte = 0;
+  for (int j = 1; j <= g.AntalLodret(); ++j)
+    for (int i = 1; i <= g.AntalVandret(); ++i)
+      forkerte += felter.pixel(i - 1, j - 1) != (g.Lever(i, j) ? qRgb(192, 220, 192) : qRgb(0, 0, 0));
+  EXPECT_EQ(forkerte, 0);
+}
+
+TEST_F(KurveAppTest, TheAnimationShowsTheNextGenerationsAndLeavesTheUniverseAsItWas) {
+  main().makeStruktur(13);
+  Tast('n');
+  const QString foer = Moenster(univers().Gitter());
+  const std::size_t fortryd = univers().Gitter().Historik().AntalFortryd();
+  {
+    AnimationsSvar svar(12, 2);
+    Fildialoger dialoger({Sti("anim")});
+    Vaelg("animationPunkt");
+    ASSERT_TRUE(svar.Tilbudt());
+    EXPECT_EQ(*svar.Tilbudt(), std::make_pair(100, 16)) << "the generations and cell size offered";
+    ASSERT_EQ(dialoger.Opsaetninger().size(), 1);
+    EXPECT_EQ(dialoger.Opsaetninger()[0].filtre, QStringList{QStringLiteral("GIF-animationer (*.gif)")});
+  }
+  EXPECT_EQ(Moenster(univers().Gitter()), foer);
+  EXPECT_EQ(univers().getGenerationsNo(), QStringLiteral("1"));
+  EXPECT_EQ(univers().Gitter().Historik().AntalFortryd(), fortryd);
+
+  QImageReader laeser(Sti("anim.gif"), "gif");
+  TGitter reference;
+  {
+    TGitter::TAendring aendring(reference);
+    reference.initFelter(univers().Gitter().AntalVandret(), univers().Gitter().AntalLodret());
+    for (int j = 1; j <= reference.AntalLodret(); ++j)
+      for (int i = 1; i <= reference.AntalVandret(); ++i)
+        if (univers().Gitter().Lever(i, j)) reference.SaetFelt(i, j, true);
+  }
+  int billeder = 0;
+  for (QImage b = laeser.read(); !b.isNull(); b = laeser.read(), ++billeder) {
+    SCOPED_TRACE(billeder);
+    EXPECT_EQ(laeser.nextImageDelay(), 1000) << "the track bar's period";
+    const QImage billede = b.convertToFormat(QImage::Format_RGB32);
+    int forkerte = 0;
+    for (int y = 0; y < billede.height(); ++y)
+      for (int x = 0; x < billede.width(); ++x)
+        forkerte += billede.pixel(x, y) != (reference.Lever(x / 2 + 1, y / 2 + 1) ? qRgb(192, 220, 192) : qRgb(0, 0, 0));
+    EXPECT_EQ(forkerte, 0);
+    reference.beregnNaesteGeneration();
+    reference.opdaterFelter();
+  }
+  EXPECT_EQ(billeder, 13) << "the generation shown and twelve more";
+}
+
+TEST_F(KurveAppTest, ACancelledAnimationLeavesNoFileBehind) {
+  main().makeStruktur(13);
+  FUrTrin = 20;  // slow enough that the progress dialog shows
+  QString annulleret;
+  QTimer vagt;
+  QObject::connect(&vagt, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !annulleret.isEmpty()) return;
+    annulleret = dialog->windowTitle();
+    dialog->cancel();
+  });
+  vagt.start(2);
+  {
+    AnimationsSvar svar(TAnimationsValg::MaksGenerationer, 1);
+    Fildialoger dialoger({Sti("annulleret")});
+    Vaelg("animationPunkt");
+  }
+  EXPECT_EQ(annulleret, QStringLiteral("Gem animation"));
+  EXPECT_TRUE(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(KurveAppTest, CancellingTheQuestionSavesNothing) {
+  main().makeStruktur(13);
+  AnimationsSvar svar(std::nullopt);
+  Fildialoger dialoger({Sti("aldrig")});
+  Vaelg("animationPunkt");
+  EXPECT_TRUE(svar.Tilbudt());
+  EXPECT_TRUE(dialoger.Opsaetninger().isEmpty()) << "no file dialog after Annuller";
+}
+
+}  // namespace
