@@ -1,0 +1,47 @@
+// The population curve in the real program: opened with the key b while
+// a timed run goes on, its window shows the line growing generation by
+// generation, read off the screen.
+
+#include "tests/e2e/RigtigtVindue.h"
+
+namespace {
+
+class Kurve : public RigtigtVindue {
+ protected:
+  // The pixels of the curve's colour (KurveTegning.h, smoothed at its
+  // edges) in an area of the screen.
+  static int Kurvepixels(const QImage& skaerm, const QRect& omraade) {
+    int antal = 0;
+    for (int y = omraade.top(); y <= omraade.bottom(); ++y)
+      for (int x = omraade.left(); x <= omraade.right(); ++x) {
+        const QRgb p = skaerm.pixel(x, y);
+        antal += std::abs(qRed(p) - 0x1F) < 30 && std::abs(qGreen(p) - 0x5F) < 30 && std::abs(qBlue(p) - 0xBF) < 30;
+      }
+    return antal;
+  }
+};
+
+TEST_F(Kurve, OpenedDuringARunTheCurveWindowShowsTheLineGrow) {
+  Start();
+  // An R-pentomino in the middle: it changes for hundreds of generations.
+  for (const QPoint& c : {QPoint(22, 14), QPoint(23, 14), QPoint(21, 15), QPoint(22, 15), QPoint(22, 16)})
+    Klik(Celle(c.x(), c.y()));
+  // Start, at the track bar's period of 1 s.
+  Klik(QPoint(294 + 37, 530 + 15));
+  Fokus();
+  Taster(QStringLiteral("b"));
+  const QString vindue = FindVindue(QStringLiteral("^Befolkning$"));
+  ASSERT_FALSE(vindue.isEmpty());
+  const QRect klient = Klientomraade(vindue);
+  ASSERT_GT(klient.width(), 300);
+  const QImage foer = VentPaaSkaerm([&](const QImage& s) { return Kurvepixels(s, klient) > 10; }, 10000);
+  const int fra = Kurvepixels(foer, klient);
+  ASSERT_GT(fra, 10) << "the curve so far";
+  // A few generations later the line is longer.
+  const QImage efter = VentPaaSkaerm([&](const QImage& s) { return Kurvepixels(s, klient) > fra + 30; }, 15000);
+  EXPECT_GT(Kurvepixels(efter, klient), fra + 30);
+
+  LukRent();
+}
+
+}  // namespace
