@@ -51,8 +51,8 @@ Tmainform::Tmainform(TMiljoe miljoe)
   Timer.SetInterval(1000);
   Timer.OnTimer = [this](TObject*) { TimerTimer(); };
   LavKontroller();
-  LavHurtig();
   LavKurve();
+  LavHurtig();
   LavGenveje();
   LavZoom();
   try {

@@ -224,6 +224,7 @@ class Tmainform : public TForm {
   QLabel* hastighedLabel = nullptr;  // generations per second of the fast run
   std::optional<TMoensterTilstand> vistTilstand;  // what moensterLabel shows
   int levendeCifre = 0;                            // the digits levendeLabel has room for
+  QSize feltInfoFelter;                            // the columns and rows feltInfo has room for
   std::unique_ptr<TBefolkningsKurve> FKurve;
   std::unique_ptr<TBefolkningsform> FBefolkningsform;
   QMenu* FMenu = nullptr;

@@ -85,7 +85,9 @@ void Tmainform::LavKurve() {
   menuKnap->setAccessibleName(QStringLiteral("Mere"));
   menuKnap->resize(22, 23);
   connect(menuKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::visMenu));
-  // Right-aligned after the cell label: the controls left of it stay put.
+  // Right-aligned next to the cell label, before the fast run's speed is
+  // added: the controls left of it stay put, and it stays put while the
+  // speed shows.
   Panel1->Tilfoej(menuKnap, alRight, {3, 3, 0, 3});
 }
 

@@ -25,11 +25,21 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // The population label's text before the number.
 const QString LevendeStart = QStringLiteral("Levende: ");
+
+// A number of as many digits as `tal` has, each the widest digit by
+// `bredde`: room for any number of that many digits.
+QString BredesteCifre(int tal, const std::function<int(const QString&)>& bredde) {
+  QChar bredest = u'0';
+  for (char16_t ciffer = u'1'; ciffer <= u'9'; ++ciffer)
+    if (bredde(QChar(ciffer)) > bredde(bredest)) bredest = QChar(ciffer);
+  return QString(QString::number(tal).size(), bredest);
+}
 
 }  // namespace
 
@@ -139,16 +149,26 @@ void Tmainform::visTilstand() {
     // what the pattern is doing stays put while the number changes; that
     // takes the rest up to the controls at the right.
     levendeCifre = int(levende.size());
-    QChar bredest = u'0';
-    for (char16_t ciffer = u'1'; ciffer <= u'9'; ++ciffer)
-      if (levendeLabel->TekstBredde(QChar(ciffer)) > levendeLabel->TekstBredde(bredest)) bredest = QChar(ciffer);
-    const int bredde = levendeLabel->TekstBredde(LevendeStart + QString(levendeCifre, bredest));
-    levendeLabel->resize(bredde, levendeLabel->height());
+    const auto bredde = [this](const QString& tekst) { return levendeLabel->TekstBredde(tekst); };
+    levendeLabel->resize(bredde(LevendeStart + BredesteCifre(gitter.Levende(), bredde)), levendeLabel->height());
+  }
+  if (const QSize felter(gitter.AntalVandret(), gitter.AntalLodret()); felter != feltInfoFelter) {
+    // The cell label needs room for this universe's last column and row
+    // only; the rest of its width goes to what the pattern is doing.
+    feltInfoFelter = felter;
+    const QFontMetrics maal = feltInfo->fontMetrics();
+    const auto bredde = [&maal](const QString& tekst) { return maal.horizontalAdvance(tekst); };
+    feltInfo->resize(
+        // A pixel each side for glyphs that reach past their advance.
+        bredde(BredesteCifre(felter.width(), bredde) + u',' + BredesteCifre(felter.height(), bredde)) + 2,
+        feltInfo->height());
   }
   // Also before the panel has heard of its own size.
   Panel1->Realign();
-  // Up to the menu button, the left-most of the controls at the right.
-  const int plads = std::max(0, menuKnap->x() - moensterLabel->x());
+  // Up to the left-most of the controls at the right: the menu button, or
+  // the fast run's speed while it shows.
+  const QWidget* naeste = hastighedLabel && hastighedLabel->isVisible() ? static_cast<QWidget*>(hastighedLabel) : menuKnap;
+  const int plads = std::max(0, naeste->x() - moensterLabel->x());
   const TMoensterTilstand& tilstand = gitter.MoensterTilstand();
   if (plads == moensterLabel->width() && vistTilstand == tilstand) return;
   moensterLabel->resize(plads, moensterLabel->height());

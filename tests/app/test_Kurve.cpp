@@ -132,13 +132,35 @@ TEST_F(KurveAppTest, KeyMAndMereOpenTheMenuOfTheCurveAndThePictures) {
 
 TEST_F(KurveAppTest, TheMenuButtonSitsInTheBottomBarBetweenThePatternsTextAndTheCellLabel) {
   auto* knap = main().findChild<QPushButton*>(QStringLiteral("menuKnap"));
-  for (const QSize stoerrelse : {QSize(724, 561), QSize(724, 361), QSize(1100, 700)}) {
-    main().resize(stoerrelse);
-    const QRect sted = knap->geometry();
-    EXPECT_EQ(knap->parentWidget()->objectName(), QStringLiteral("Panel1"));
-    EXPECT_LT(sted.right(), main().findChild<QLabel*>(QStringLiteral("feltInfo"))->geometry().left());
-    EXPECT_LE(main().findChild<QLabel*>(QStringLiteral("moensterLabel"))->geometry().right(), sted.left());
-  }
+  auto* feltInfo = main().findChild<QLabel*>(QStringLiteral("feltInfo"));
+  for (const QSize stoerrelse : {QSize(724, 561), QSize(724, 361), QSize(1100, 700)})
+    for (const bool enPixel : {false, true}) {
+      SCOPED_TRACE(testing::Message() << stoerrelse.width() << " x " << stoerrelse.height() << (enPixel ? " at 1 px" : ""));
+      main().resize(stoerrelse);
+      Tast('u');  // a universe that fills the window
+      if (enPixel) univers().Zoom(1);
+      const QRect sted = knap->geometry();
+      EXPECT_EQ(knap->parentWidget()->objectName(), QStringLiteral("Panel1"));
+      EXPECT_LT(sted.right(), feltInfo->geometry().left());
+      EXPECT_LE(main().findChild<QLabel*>(QStringLiteral("moensterLabel"))->geometry().right(), sted.left());
+      // The cell label still has room for the last cell, at the window's right edge.
+      const TGitter& g = univers().Gitter();
+      EXPECT_LE(feltInfo->fontMetrics().horizontalAdvance(QStringLiteral("%1,%2").arg(g.AntalVandret()).arg(g.AntalLodret())),
+                feltInfo->width());
+      EXPECT_EQ(feltInfo->geometry().right(), stoerrelse.width() - 5);
+    }
+}
+
+TEST_F(KurveAppTest, TheMenuButtonStaysPutWhileTheFastRunsSpeedShows) {
+  main().makeStruktur(13);
+  auto* knap = main().findChild<QPushButton*>(QStringLiteral("menuKnap"));
+  const QRect foer = knap->geometry();
+  Tast('f');
+  auto* hastighed = main().findChild<QLabel*>(QStringLiteral("hastighedLabel"));
+  ASSERT_TRUE(hastighed->isVisible());
+  EXPECT_EQ(knap->geometry(), foer);
+  EXPECT_LT(hastighed->geometry().right(), foer.left());
+  EXPECT_LE(main().findChild<QLabel*>(QStringLiteral("moensterLabel"))->geometry().right(), hastighed->x());
 }
 
 TEST_F(KurveAppTest, TheCurveFollowsATimedRunTheFastRunAndUndo) {
