@@ -48,18 +48,23 @@ double TAkse::Andel(double v) const {
   return til > fra ? (v - fra) / (til - fra) : 0;
 }
 
+double GenerationsTil(int start, int nyeste, int mindsteSpaend) {
+  return start + RundOp(std::max(double(nyeste) - start, double(mindsteSpaend)));
+}
+
+double BefolkningsTil(int maks, bool logaritmisk) {
+  if (logaritmisk) return std::pow(10.0, std::max(1.0, std::ceil(std::log10(std::max(maks, 1)) - Slaek)));
+  return RundOp(maks);
+}
+
 TAkse GenerationsAkse(int start, int nyeste, int maksMaerker, int mindsteSpaend) {
-  const double spaend = RundOp(std::max(double(nyeste) - start, double(mindsteSpaend)));
-  TAkse akse{double(start), start + spaend, false, {}};
-  akse.maerker = AkseMaerker(akse.fra, akse.til, AkseTrin(spaend, maksMaerker, 1));
+  TAkse akse{double(start), GenerationsTil(start, nyeste, mindsteSpaend), false, {}};
+  akse.maerker = AkseMaerker(akse.fra, akse.til, AkseTrin(akse.til - akse.fra, maksMaerker, 1));
   return akse;
 }
 
 TAkse BefolkningsAkse(int maks, bool logaritmisk, int maksMaerker) {
-  if (logaritmisk) {
-    const double til = std::pow(10.0, std::max(1.0, std::ceil(std::log10(std::max(maks, 1)) - Slaek)));
-    return TAkse{1, til, true, LogMaerker(til)};
-  }
-  const double til = RundOp(maks);
+  const double til = BefolkningsTil(maks, logaritmisk);
+  if (logaritmisk) return TAkse{1, til, true, LogMaerker(til)};
   return TAkse{0, til, false, AkseMaerker(0, til, AkseTrin(til, maksMaerker, 1))};
 }

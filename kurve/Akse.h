@@ -44,3 +44,6 @@ TAkse GenerationsAkse(int start, int nyeste, int maksMaerker, int mindsteSpaend 
 // The population axis up to `maks` living cells: from 0 to a round
 // number, or logarithmic from 1 to a power of ten.
 TAkse BefolkningsAkse(int maks, bool logaritmisk, int maksMaerker);
+// Where those axes end, without their marks.
+double GenerationsTil(int start, int nyeste, int mindsteSpaend = 10);
+double BefolkningsTil(int maks, bool logaritmisk);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,13 @@ QPen KurvePen() {
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
   return pen;
+}
+
+// The first and the newest generation of the curve.
+std::pair<int, int> Generationer(const TBefolkningsKurve& kurve) {
+  const auto punkter = kurve.Punkter();
+  if (punkter.empty()) return {0, 0};
+  return {punkter.front().generation, punkter.back().generation};
 }
 
 }  // namespace
@@ -43,6 +51,12 @@ QString MaerkeTekst(const TMoensterTilstand& t) {
   return {};
 }
 
+bool LayoutGaelder(const TKurveLayout& layout, const TBefolkningsKurve& kurve) {
+  const auto [start, nyeste] = Generationer(kurve);
+  return layout.x.fra == start && layout.x.til == GenerationsTil(start, nyeste) &&
+         layout.y.til == BefolkningsTil(kurve.MaksLevende(), layout.y.logaritmisk);
+}
+
 TKurveLayout LavKurveLayout(const TBefolkningsKurve& kurve, QSizeF stoerrelse, bool logaritmisk, const QFont& skrift) {
   const QFontMetricsF maal(skrift);
   const qreal linje = maal.height();
@@ -50,17 +64,15 @@ TKurveLayout LavKurveLayout(const TBefolkningsKurve& kurve, QSizeF stoerrelse, b
   // device pixels at every scale.
   const qreal oppe = std::ceil(linje) + 10, nede = 2 * std::ceil(linje) + 12;
   const qreal hoejde = std::max<qreal>(std::floor(stoerrelse.height() - oppe - nede), 1);
-  const auto punkter = kurve.Punkter();
-  const int start = punkter.empty() ? 0 : punkter.front().generation;
-  const int nyeste = punkter.empty() ? 0 : punkter.back().generation;
+  const auto [start, nyeste] = Generationer(kurve);
 
   TKurveLayout layout;
   layout.y = BefolkningsAkse(kurve.MaksLevende(), logaritmisk, std::max(2, int(hoejde / (2.5 * linje))));
   qreal tal = 0;
   for (const double v : layout.y.maerker) tal = std::max(tal, maal.horizontalAdvance(AkseTal(v)));
   const qreal venstre = std::ceil(std::max(tal, maal.horizontalAdvance(QStringLiteral("Levende")) / 2)) + 12;
-  // The last generation's number reaches half its width past the axis.
-  const qreal bredTal = maal.horizontalAdvance(AkseTal(nyeste + RundOp(std::max(nyeste - start, 10))));
+  // The axis's last number reaches half its width past it.
+  const qreal bredTal = maal.horizontalAdvance(AkseTal(GenerationsTil(start, nyeste)));
   const qreal hoejre = std::ceil(bredTal / 2) + 10;
   const qreal bredde = std::max<qreal>(std::floor(stoerrelse.width() - venstre - hoejre), 1);
   layout.x = GenerationsAkse(start, nyeste, std::max(2, int(bredde / (bredTal + 24))));
@@ -110,7 +122,7 @@ void TegnKurve(QPainter& maler, const TKurveLayout& layout, const TBefolkningsKu
   maler.drawText(QRectF(2, 2, plot.width(), linje), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Levende"));
 
   // The marks, their texts in rows when they would overlap.
-  maler.setClipRect(plot);
+  maler.setClipRect(plot.toAlignedRect());
   qreal slutForrige[2] = {-1e9, -1e9};
   for (const TKurveMaerke& m : kurve.Maerker()) {
     const qreal x = layout.Sted(m.generation, 0).x();
@@ -151,7 +163,9 @@ QRectF TegnStykker(QPainter& maler, const TKurveLayout& layout, TKurvePunkt fra,
   linjen << layout.Sted(fra.generation, fra.levende);
   for (const TKurvePunkt& p : nye) linjen << layout.Sted(p.generation, p.levende);
   maler.save();
-  maler.setClipRect(layout.plot);
+  // A clip of whole pixels, as the plot is: Qt clips a QRectF along a path,
+  // which costs a piece added on every tick three times its drawing.
+  maler.setClipRect(layout.plot.toAlignedRect());
   maler.setRenderHint(QPainter::Antialiasing, true);
   maler.setPen(KurvePen());
   maler.drawPolyline(linjen);

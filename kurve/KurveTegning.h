@@ -7,7 +7,7 @@
 // top, smoothed. Drawn through a QPainter, so at a device pixel ratio
 // above 1 the lines and the text have the screen's resolution.
 //
-// The layout is pure arithmetic over the curve and the size; the full
+// The layout is pure arithmetic over the curve's axes and the size; the full
 // picture and the pieces added while the curve grows are drawn with the
 // same pen, so the pieces need no repaint until the layout changes.
 
@@ -35,6 +35,10 @@ struct TKurveLayout {
 };
 
 TKurveLayout LavKurveLayout(const TBefolkningsKurve& kurve, QSizeF stoerrelse, bool logaritmisk, const QFont& skrift);
+// Whether LavKurveLayout would make the same layout of the curve now, for
+// the same size and font: the layout takes only its axes' ends from the
+// curve, and these are cheap to compare on every tick.
+bool LayoutGaelder(const TKurveLayout& layout, const TBefolkningsKurve& kurve);
 
 // An axis number as the axes show it: whole, with Danish thousands ("1.000").
 QString AkseTal(double v);

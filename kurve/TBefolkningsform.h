@@ -20,7 +20,7 @@ class TBefolkningsform : public TForm {
   explicit TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* parent = nullptr);
 
   TKurveKontrol& Kontrol() { return *FKontrol; }
-  // The curve was noted; drawn when the event loop next turns.
+  // The curve was noted (TKurveKontrol::Opdater).
   void Opdater() { FKontrol->Opdater(); }
 
  signals:

@@ -1,7 +1,6 @@
 #include "kurve/TKurveKontrol.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,9 @@
 TKurveKontrol::TKurveKontrol(const TBefolkningsKurve& kurve, QWidget* parent) : TCustomControl(parent), FKurve(kurve) {
   SetColor(clWhite);
   SetFont(TFont(QStringLiteral("Tahoma"), -11, clBlack));
+  // A piece added on every tick of a run costs the X server a copy of its
+  // pixels only, not Qt a repaint and a flush of the window.
+  SetVisesDirekte();
 }
 
 void TKurveKontrol::SetLogaritmisk(bool logaritmisk) {
@@ -24,15 +26,19 @@ void TKurveKontrol::Opdater() {
     if (!Ugyldig()) Invalidate();
     return;
   }
+  // At once, so that the piece goes to the X server with the rest of the
+  // tick; the fast run's further generations in this turn of the event
+  // loop are drawn together when it ends.
+  TegnNyt();
   FVenter = true;
-  QTimer::singleShot(0, this, [this] { TegnNyt(); });
+  QMetaObject::invokeMethod(this, &TKurveKontrol::TegnNyt, Qt::QueuedConnection);
 }
 
 void TKurveKontrol::TegnNyt() {
   FVenter = false;
   if (!isVisible() || Ugyldig()) return;
-  const TKurveLayout layout = LavKurveLayout(FKurve, size(), FLogaritmisk, Font().ToQFont());
-  if (!FTegnet || !(layout == FLayout) || FKurve.Omlaegning() != FOmlaegning) {
+  if (!FTegnet || FKurve.Omlaegning() != FOmlaegning || FLayout.helhed.size() != QSizeF(size()) ||
+      !LayoutGaelder(FLayout, FKurve)) {
     Invalidate();
     return;
   }

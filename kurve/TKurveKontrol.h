@@ -1,11 +1,13 @@
 #pragma once
 // The population curve on screen, live. It shows a TBefolkningsKurve that
-// its owner keeps noting; Opdater, called after each noting, costs nothing
-// until the event loop turns. Then only the new pieces of the line are
-// drawn, as long as the layout stays and the curve was not laid out anew
-// (started over, a step undone, a new mark); otherwise, and on every paint
-// the window system asks for, it is drawn whole (KurveTegning.h). A hidden
-// control draws nothing and is drawn whole when it shows again.
+// its owner keeps noting; Opdater, called after each noting, draws the new
+// piece of the line at once the first time in a turn of the event loop,
+// and what is noted after it in the same turn when the turn ends. Only the
+// new pieces are drawn, as long as the layout stays and the curve was not
+// laid out anew (started over, a step undone, a new mark); otherwise, and
+// on every paint the window system asks for, it is drawn whole
+// (KurveTegning.h). A hidden control draws nothing and is drawn whole when
+// it shows again. The X server shows it from shared memory where it can.
 
 #include "kurve/KurveTegning.h"
 #include "platform/TCustomControl.h"
@@ -21,7 +23,7 @@ class TKurveKontrol : public TCustomControl {
 
   bool Logaritmisk() const { return FLogaritmisk; }
   void SetLogaritmisk(bool logaritmisk);
-  // The curve was noted: drawn when the event loop next turns.
+  // The curve was noted.
   void Opdater();
   // Draws what the curve holds now without waiting for the event loop.
   void TegnNyt();

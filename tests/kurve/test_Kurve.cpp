@@ -108,6 +108,26 @@ TEST(KurveTegning, AMarkIsDrawnAtItsGenerationAndTheAxesShowTheirNumbers) {
   EXPECT_EQ(AkseTal(1234567), QStringLiteral("1.234.567"));
 }
 
+TEST(KurveTegning, TheCheapCheckOfTheLayoutAgreesWithMakingItAnew) {
+  const QFont skrift = TFont(QStringLiteral("Tahoma"), -11, clBlack).ToQFont();
+  for (const bool logaritmisk : {false, true}) {
+    SCOPED_TRACE(logaritmisk ? "logarithmic" : "linear");
+    TKurvegitter k;
+    k.Saet(RPentomino);
+    TKurveLayout layout = LavKurveLayout(k.kurve, QSize(400, 260), logaritmisk, skrift);
+    int skift = 0;
+    // Through new generation axes (10, 20, 50 ... 500) and population axes.
+    for (int n = 1; n <= 400; ++n) {
+      k.Skridt(1);
+      const TKurveLayout ny = LavKurveLayout(k.kurve, QSize(400, 260), logaritmisk, skrift);
+      ASSERT_EQ(LayoutGaelder(layout, k.kurve), ny == layout) << "generation " << n;
+      skift += !(ny == layout);
+      layout = ny;
+    }
+    EXPECT_GE(skift, 5);
+  }
+}
+
 class KontrolTest : public testing::Test {
  protected:
   KontrolTest() : kontrol(k.kurve) {
