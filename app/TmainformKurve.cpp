@@ -9,6 +9,7 @@
 
 #include "app/Filvalg.h"
 #include "app/Tmainform.h"
+#include "dialogs/Tstrukturform.h"
 #include "kurve/KurveCsv.h"
 #include "kurve/KurveTegning.h"
 #include "kurve/TAnimation.h"
@@ -18,6 +19,7 @@
 #include "kurve/UniversBillede.h"
 #include "platform/Filer.h"
 #include "platform/Haandter.h"
+#include "platform/Placering.h"
 #include "platform/TApplication.h"
 #include "platform/TPanel.h"
 #include "platform/TStatusEtiket.h"
@@ -27,6 +29,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,15 +104,24 @@ void Tmainform::noterKurve() {
 void Tmainform::visBefolkning() {
   if (!FBefolkningsform) {
     FBefolkningsform = std::make_unique<TBefolkningsform>(*FKurve);
-    // Above the main window, so that the curve stays in sight while the
-    // universe runs; it goes and comes with the main window.
-    FBefolkningsform->SetTopmost(true);
+    // Owned by the main window: above it, and it goes and comes with it.
     FBefolkningsform->SetEjer(this);
     connect(FBefolkningsform.get(), &TBefolkningsform::gemBillede, this, Haandter(this, &Tmainform::gemKurveBillede));
     connect(FBefolkningsform.get(), &TBefolkningsform::gemTal, this, Haandter(this, &Tmainform::gemKurveTal));
-    // At first over the universe's top-right corner.
-    const QRect hoved = geometry();
-    FBefolkningsform->move(hoved.right() - FBefolkningsform->width() - 24, hoved.top() + 48);
+    // At first beside the main window, clear of it and of the control
+    // panel where the screen has room, so that the universe stays in
+    // sight; otherwise over the universe's top-right corner, clear of the
+    // bars. Its frame is taken to be the main window's until it has one.
+    const QRect hoved = frameGeometry();
+    const QMargins ramme(geometry().left() - hoved.left(), geometry().top() - hoved.top(),
+                         hoved.right() - geometry().right(), hoved.bottom() - geometry().bottom());
+    QList<QRect> optaget{hoved};
+    if (FStrukturform && FStrukturform->isVisible()) optaget << FStrukturform->frameGeometry();
+    QRect sted(QPoint(hoved.right() + 1, hoved.top()), FBefolkningsform->size().grownBy(ramme));
+    if (const QScreen* skaerm = screen()) sted.moveTopLeft(VinduesPlads(sted, skaerm->availableGeometry(), optaget));
+    if (std::any_of(optaget.cbegin(), optaget.cend(), [&sted](const QRect& r) { return r.intersects(sted); }))
+      sted.moveTopLeft(QPoint(geometry().right() - sted.width() - 24, geometry().top() + 48));
+    FBefolkningsform->move(sted.topLeft());
   }
   FBefolkningsform->Vis();
 }

@@ -27,7 +27,11 @@ TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int perio
     : QDialog(ejer), FBredde(bredde), FHoejde(hoejde) {
   setObjectName(QStringLiteral("animationsValg"));
   setWindowTitle(QStringLiteral("Gem animation"));
+  // A question of fixed size: no maximise button.
+  setWindowFlags((windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   auto* felter = new QFormLayout(this);
+  felter->setSizeConstraint(QLayout::SetFixedSize);
   FGenerationer = new QSpinBox;
   FGenerationer->setObjectName(QStringLiteral("generationer"));
   FGenerationer->setRange(1, MaksGenerationer);

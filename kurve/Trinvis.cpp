@@ -11,6 +11,10 @@ bool KoerTrinvis(QWidget* ejer, const QString& titel, const QString& tekst, int 
   dialog.setObjectName(QStringLiteral("fremskridt"));
   dialog.setWindowTitle(titel);
   dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setWindowFlags((dialog.windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Wide enough for its title beside the window manager's buttons.
+  dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(titel) + 200);
   // Shown by the clock below, not by Qt's own timer.
   dialog.setMinimumDuration(INT_MAX);
   dialog.setAutoReset(false);

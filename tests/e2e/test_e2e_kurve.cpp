@@ -34,6 +34,8 @@ TEST_F(Kurve, OpenedDuringARunTheCurveWindowShowsTheLineGrow) {
   ASSERT_FALSE(vindue.isEmpty());
   const QRect klient = Klientomraade(vindue);
   ASSERT_GT(klient.width(), 300);
+  // It leaves the bottom bar, with Start and the population, in sight.
+  EXPECT_FALSE(klient.intersects(QRect(Klient() + QPoint(0, 561 - 31), QSize(724, 31))));
   const QImage foer = VentPaaSkaerm([&](const QImage& s) { return Kurvepixels(s, klient) > 10; }, 10000);
   const int fra = Kurvepixels(foer, klient);
   ASSERT_GT(fra, 10) << "the curve so far";
