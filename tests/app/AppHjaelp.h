@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 inline TMiljoe Miljoe(const QString& navn, const QString& mappe) {
   return TMiljoe{[navn] { return navn; }, [mappe] { return mappe; },
                  [mappe] { return mappe + QStringLiteral("/.config/Celvaria.conf"); }};
@@ -35,6 +37,29 @@ class Dokumenter {
 
  private:
   QTemporaryDir FMappe;
+};
+
+// The whole program with a clock the test turns, its main window shown and
+// active: every reading moves the clock on by FUrTrin ms (0: only the test
+// moves it).
+class ProgramMedUr : public testing::Test {
+ public:
+  ProgramMedUr() {
+    TMiljoe miljoe = dokumenter.Miljoe();
+    miljoe.ur = [this] { return FUr += FUrTrin; };
+    program = std::make_unique<TProgram>(miljoe);
+    main().show();
+    main().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
+  }
+
+  Tmainform& main() { return program->mainform; }
+  TGrundElement& univers() { return *main().Univers(); }
+
+  qint64 FUr = 1000;
+  qint64 FUrTrin = 0;
+  Dokumenter dokumenter;
+  std::unique_ptr<TProgram> program;
 };
 
 class ProgramTest : public testing::Test {

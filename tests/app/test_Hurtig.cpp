@@ -17,19 +17,8 @@
 
 namespace {
 
-class HurtigTest : public testing::Test {
+class HurtigTest : public ProgramMedUr {
  public:
-  HurtigTest() {
-    TMiljoe miljoe = dokumenter.Miljoe();
-    miljoe.ur = [this] { return FUr; };
-    program = std::make_unique<TProgram>(miljoe);
-    main().show();
-    main().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
-  }
-
-  Tmainform& main() { return program->mainform; }
-  TGrundElement& univers() { return *main().Univers(); }
   TTimer& Hurtig() { return *Barn<TTimer>(main(), QStringLiteral("HurtigTimer")); }
   QPushButton* Start() { return Barn<QPushButton>(main(), QStringLiteral("autoKnap")); }
   QLabel* Hastighed() { return Barn<QLabel>(main(), QStringLiteral("hastighedLabel")); }
@@ -37,10 +26,6 @@ class HurtigTest : public testing::Test {
   void Tast(char tegn) { QTest::keyClicks(&univers(), QString(QLatin1Char(tegn))); }
   // One refresh of the screen, as the timer gives it.
   void Tik() { Hurtig().OnTimer(&Hurtig()); }
-
-  qint64 FUr = 1000;
-  Dokumenter dokumenter;
-  std::unique_ptr<TProgram> program;
 };
 
 TEST_F(HurtigTest, EachRefreshRunsTheChosenGenerationsAndDrawsOnlyTheLast) {

@@ -59,19 +59,12 @@ class AnimationsSvar {
   std::optional<std::pair<int, int>> FTilbudt;
 };
 
-class KurveAppTest : public testing::Test {
+// The clock moves on a little at every reading, as time does while the
+// program works.
+class KurveAppTest : public ProgramMedUr {
  protected:
-  KurveAppTest() {
-    TMiljoe miljoe = dokumenter.Miljoe();
-    miljoe.ur = [this] { return FUr += FUrTrin; };
-    program = std::make_unique<TProgram>(miljoe);
-    main().show();
-    main().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
-  }
+  KurveAppTest() { FUrTrin = 1; }
 
-  Tmainform& main() { return program->mainform; }
-  TGrundElement& univers() { return *main().Univers(); }
   TTimer& Timer(const char* navn) { return *main().findChild<TTimer*>(QString::fromLatin1(navn)); }
   // Typed where the focus is, as a user types.
   void Tast(char tegn) {
@@ -87,10 +80,6 @@ class KurveAppTest : public testing::Test {
   }
   QString Sti(const char* navn) { return mappe.filePath(QString::fromLatin1(navn)); }
 
-  qint64 FUr = 0;
-  qint64 FUrTrin = 1;
-  Dokumenter dokumenter;
-  std::unique_ptr<TProgram> program;
   QTemporaryDir mappe;
 };
 
