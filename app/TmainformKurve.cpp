@@ -174,13 +174,14 @@ void Tmainform::gemAnimation() {
   const auto valg = TAnimationsValg::Spoerg(univers->Gitter().AntalVandret(), univers->Gitter().AntalLodret(),
                                             univers->FeltDim(), periode, this);
   if (!valg || !univers) return;
-  const QString fil = VaelgGemmefil(this, QStringLiteral("GIF-animationer (*.gif)"), QStringLiteral("gif"));
-  if (fil.isEmpty() || !univers) return;
+  // Made first: frames too large are refused before a file is asked for.
   const TGitter& gitter = univers->Gitter();
   TAnimation animation(gitter.Celler(), BitRegel(gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()),
                        gitter.Torus() ? kaTorus : kaDoede,
                        {valg->generationer, valg->side, periode, ColorToRGB(univers->Feltfarve()),
                         ColorToRGB(univers->Aktivfarve())});
+  const QString fil = VaelgGemmefil(this, QStringLiteral("GIF-animationer (*.gif)"), QStringLiteral("gif"));
+  if (fil.isEmpty()) return;
   // Nothing is written before the last frame: a cancelled animation
   // leaves no file.
   if (!KoerTrinvis(this, QStringLiteral("Gem animation"), QStringLiteral("Gemmer animationen …"), animation.Hoejst(),

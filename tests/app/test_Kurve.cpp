@@ -292,6 +292,19 @@ TEST_F(KurveAppTest, ACancelledAnimationLeavesNoFileBehind) {
   EXPECT_TRUE(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST_F(KurveAppTest, FramesTooLargeAreRefusedBeforeAFileIsAskedFor) {
+  main().makeStruktur(13);
+  univers().Zoom(1);  // hundreds of cells each way
+  ModalBokse bokse;
+  AnimationsSvar svar(10, 24);
+  Fildialoger dialoger({Sti("for_stor")});
+  Vaelg("animationPunkt");
+  ASSERT_EQ(bokse.Tekster().size(), 1);
+  EXPECT_TRUE(bokse.Tekster()[0].contains(QStringLiteral("vælg færre pixels pr. felt"))) << bokse.Tekster()[0].toStdString();
+  EXPECT_TRUE(dialoger.Opsaetninger().isEmpty());
+  EXPECT_TRUE(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(KurveAppTest, CancellingTheQuestionSavesNothing) {
   main().makeStruktur(13);
   AnimationsSvar svar(std::nullopt);
