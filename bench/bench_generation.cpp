@@ -1,7 +1,9 @@
 // The generation step and a whole timer tick, beside a plain reference step
-// on a byte grid of the same size. Run through scripts/bench.sh (a release
+// on a byte grid of the same size; the animated GIF of a run. Run through scripts/bench.sh (a release
 // build); the figures go into the README.
 
+#include "kurve/TAnimation.h"
+#include "kurve/TBefolkningsKurve.h"
 #include "platform/TApplication.h"
 #include "motor/BitGitter.h"
 #include "motor/TGitter.h"
@@ -118,9 +120,12 @@ void BM_HeltTik(benchmark::State& state) {
 // generations, where thousands of cells change in each, without drawing: the
 // step and the commit with what the engine keeps besides the cells (the
 // change for undo, the population, the fingerprint and the comparison with
-// the last 512 generations).
+// the last 512 generations); with range 0 at 1, the population curve notes
+// every generation, as the main window's does.
 void BM_SkridtOgCommit(benchmark::State& state) {
   TGitter gitter;
+  TBefolkningsKurve kurve;
+  if (state.range(0)) gitter.OnAendret = [&] { kurve.Noter(gitter); };
   int n = 0;
   for (auto _ : state) {
     if (n++ % 40 == 0) Fyld(gitter, 240, 131, 42);
@@ -129,9 +134,26 @@ void BM_SkridtOgCommit(benchmark::State& state) {
   }
 }
 
+// "Gem animation" of the same 30 % fill of 240 x 131 cells: the next 500
+// generations made on a copy and written as an animated GIF in memory,
+// with range 0 pixels per cell; the file's size is reported.
+void BM_Animation(benchmark::State& state) {
+  TGitter gitter;
+  Fyld(gitter, 240, 131, 42);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    TAnimation animation(gitter.Celler(), BitRegel(3, 2, 3), kaDoede, {500, int(state.range(0)), 250, 0xFF000000, 0xFFC0DCC0});
+    while (animation.Naeste()) {
+    }
+    bytes = std::size_t(animation.Afslut().size());
+  }
+  state.counters["MB"] = double(bytes) / (1 << 20);
+}
+
 }  // namespace
 
-BENCHMARK(BM_SkridtOgCommit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Animation)->ArgName("px")->Arg(4)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkridtOgCommit)->ArgName("kurve")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Skridt)->ArgNames({"v", "l", "bundfaeldet"})->Args({45, 31, 0})->Args({45, 31, 1})->Args({240, 131, 0})->Args({240, 131, 1});
 BENCHMARK(BM_ReferenceSkridt)->ArgNames({"v", "l"})->Args({45, 31})->Args({240, 131})->Args({1920, 948})->Args({3840, 2028});
 BENCHMARK(BM_BitSkridt)->ArgNames({"v", "l", "vej"})->ArgsProduct({{45}, {31}, {1, 2}})->ArgsProduct({{240}, {131}, {1, 2}})

@@ -9,6 +9,9 @@
 // 3840 x 2028 cells of 1 pixel, every generation drawn and every 16th:
 // how many generations a second it makes over a few seconds, told by
 // stepping the same fill until it is what the screen shows at the end.
+// At 240 x 131 the timed run is measured twice in turn, the second time
+// with the population curve's window open (key b) and drawing the curve
+// as it grows, and the difference is printed.
 //
 //   bench_tik [runs [ticks [COLSxROWS[@PIXELS]]]]
 //                  defaults: 3 runs of 80 ticks, at 240x131 and 120x58 in
@@ -55,6 +58,7 @@ struct TMaaling {
 struct TKoersel {
   int prBillede = 0;  // 0: the timer
   int sekunder = 5;
+  bool kurve = false;  // the curve's window open
 };
 
 struct TUnivers {
@@ -212,6 +216,15 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u
     return slut();
   }
   QThread::msleep(500);
+  if (maade.kurve) {
+    skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), vindue});
+    skaerm.Koer(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("b")});
+    if (FindVindue(skaerm, QStringLiteral("^Befolkning$")).isEmpty()) {
+      std::fprintf(stderr, "the curve's window did not show\n");
+      return slut();
+    }
+    QThread::msleep(500);
+  }
 
   const qint64 pid = celvaria.processId();
   std::unique_ptr<TProfil> profilProgram, profilX;
@@ -289,20 +302,29 @@ int main(int argc, char** argv) {
       stoerrelser = {{std::max(1, dele[0].toInt()), std::max(1, dele[1].toInt()), dele.size() > 2 ? std::max(1, dele[2].toInt()) : 16}};
   }
   for (const TUnivers& u : stoerrelser) {
-    std::vector<double> programTid, xTid, rss;
+    // Beside the reference, in turn, the same with the curve's window open.
+    const bool medKurve = u.vandret == 240 && u.lodret == 131 && u.dim == 16;
+    std::vector<double> programTid, xTid, rss, kurveProgram, kurveX;
     for (int r = 0; r < runder; ++r) {
-      const TMaaling m = KoerEn(skaerm, program, u, tik);
-      if (m.program < 0) {
-        ++fejl;
-        continue;
+      for (const bool kurve : {false, true}) {
+        if (kurve && !medKurve) continue;
+        const TMaaling m = KoerEn(skaerm, program, u, tik, TKoersel{0, 5, kurve});
+        if (m.program < 0) {
+          ++fejl;
+          continue;
+        }
+        (kurve ? kurveProgram : programTid).push_back(m.program);
+        (kurve ? kurveX : xTid).push_back(m.xserver);
+        if (!kurve) rss.push_back(m.rss);
       }
-      programTid.push_back(m.program);
-      xTid.push_back(m.xserver);
-      rss.push_back(m.rss);
     }
     std::printf("  %4d x %4d cells of %2d px (%4d x %4d)   program %6.2f ms   X server %6.2f ms   resident %6.1f MB\n",
                 u.vandret, u.lodret, u.dim, u.vandret * u.dim, u.lodret * u.dim + 62, Median(programTid),
                 Median(xTid), Median(rss));
+    if (medKurve)
+      std::printf("      with the curve's window open          program %6.2f ms (%+.1f %%)   X server %6.2f ms (%+.1f %%)\n",
+                  Median(kurveProgram), 100 * (Median(kurveProgram) / Median(programTid) - 1), Median(kurveX),
+                  100 * (Median(kurveX) / Median(xTid) - 1));
     std::fflush(stdout);
   }
   if (argc <= 3) {
