@@ -10,7 +10,7 @@
 #include "app/Filvalg.h"
 #include "app/Tmainform.h"
 #include "dialogs/Tstrukturform.h"
-#include "kurve/KurveCsv.h"
+#include "kurvedata/KurveCsv.h"
 #include "kurve/KurveTegning.h"
 #include "kurve/TAnimation.h"
 #include "kurve/TAnimationsValg.h"

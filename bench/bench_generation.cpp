@@ -3,7 +3,7 @@
 // build); the figures go into the README.
 
 #include "kurve/TAnimation.h"
-#include "kurve/TBefolkningsKurve.h"
+#include "kurvedata/TBefolkningsKurve.h"
 #include "platform/TApplication.h"
 #include "motor/BitGitter.h"
 #include "motor/TGitter.h"

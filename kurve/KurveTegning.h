@@ -11,8 +11,8 @@
 // picture and the pieces added while the curve grows are drawn with the
 // same pen, so the pieces need no repaint until the layout changes.
 
-#include "kurve/Akse.h"
-#include "kurve/TBefolkningsKurve.h"
+#include "kurvedata/Akse.h"
+#include "kurvedata/TBefolkningsKurve.h"
 
 #include <QFont>
 #include <QImage>

@@ -8,7 +8,7 @@
 // and every frame shows for the period given, as a timed run steps.
 
 #include "kurve/TGifSkriver.h"
-#include "universe/BitGitter.h"
+#include "motor/BitGitter.h"
 
 #include <QByteArray>
 #include <QRgb>

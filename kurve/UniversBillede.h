@@ -7,7 +7,7 @@
 //    living colour, a picture as wide and high as the universe has columns
 //    and rows (two colours, one bit a pixel).
 
-#include "universe/BitGitter.h"
+#include "motor/BitGitter.h"
 
 #include <QByteArray>
 #include <QImage>

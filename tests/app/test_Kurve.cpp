@@ -5,13 +5,13 @@
 // next generations are saved through the save dialog and read back.
 
 #include "app/TProgram.h"
-#include "kurve/KurveCsv.h"
+#include "kurvedata/KurveCsv.h"
 #include "kurve/TAnimationsValg.h"
 #include "kurve/TBefolkningsform.h"
 #include "tests/TestHjaelp.h"
 #include "tests/app/AppHjaelp.h"
 #include "tests/app/Fildialoger.h"
-#include "tests/universe/GitterHjaelp.h"
+#include "tests/motor/GitterHjaelp.h"
 
 #include <QApplication>
 #include <QBuffer>

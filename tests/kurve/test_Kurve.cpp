@@ -12,7 +12,7 @@
 #include "kurve/Trinvis.h"
 #include "kurve/UniversBillede.h"
 #include "platform/EFejl.h"
-#include "tests/universe/GitterHjaelp.h"
+#include "tests/motor/GitterHjaelp.h"
 
 #include <QApplication>
 #include <QBuffer>

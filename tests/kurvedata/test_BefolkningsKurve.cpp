@@ -4,10 +4,10 @@
 // against a table; the marks where what the pattern does was told; the
 // axes' round numbers for a table of ranges; the CSV text.
 
-#include "kurve/Akse.h"
-#include "kurve/KurveCsv.h"
-#include "kurve/TBefolkningsKurve.h"
-#include "tests/universe/GitterHjaelp.h"
+#include "kurvedata/Akse.h"
+#include "kurvedata/KurveCsv.h"
+#include "kurvedata/TBefolkningsKurve.h"
+#include "tests/motor/GitterHjaelp.h"
 
 #include <gtest/gtest.h>
 

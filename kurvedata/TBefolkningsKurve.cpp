@@ -1,4 +1,4 @@
-#include "kurve/TBefolkningsKurve.h"
+#include "kurvedata/TBefolkningsKurve.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kurve/Akse.h"
+#include "kurvedata/Akse.h"
 
 #include <algorithm>
 #include <cmath>

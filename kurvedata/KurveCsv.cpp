@@ -1,4 +1,4 @@
-#include "kurve/KurveCsv.h"
+#include "kurvedata/KurveCsv.h"
 
 std::string KurveCsv(const TBefolkningsKurve& kurve) {
   std::string tekst = "generation,levende\r\n";

@@ -14,8 +14,8 @@
 // Afstand() generations from the first); the first point is never dropped,
 // and the newest is always there as the last.
 
-#include "universe/Genkender.h"
-#include "universe/TGitter.h"
+#include "motor/Genkender.h"
+#include "motor/TGitter.h"
 
 #include <cstdint>
 #include <span>

@@ -3,7 +3,7 @@
 // "generation,levende", then one line per point kept, ASCII digits, CR LF
 // after every line, as the program's other text files.
 
-#include "kurve/TBefolkningsKurve.h"
+#include "kurvedata/TBefolkningsKurve.h"
 
 #include <string>
 
