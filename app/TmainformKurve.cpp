@@ -5,7 +5,8 @@
 // picture of the universe as shown or at one pixel per cell, and an
 // animation of the next generations. Opening the curve and saving it
 // leave a run going; the pictures and the animation stop it first, as the
-// bottom bar's "Gem" does.
+// bottom bar's "Gem" does. The scale chosen for the curve and the number
+// of generations last animated are kept in Celvaria's settings file.
 
 #include "app/Filvalg.h"
 #include "app/Tmainform.h"
@@ -30,12 +31,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 
 #include <algorithm>
 
 namespace {
 
 const QString PngFilter = QStringLiteral("PNG-billeder (*.png)");
+const QString LogNoegle = QStringLiteral("Kurve/Logaritmisk");
+const QString AnimationNoegle = QStringLiteral("Animation/Generationer");
 
 // The menu button's picture: a small curve over two axes, drawn at 1 and 2
 // times, so that it is sharp on every screen.
@@ -108,6 +112,9 @@ void Tmainform::visBefolkning() {
     FBefolkningsform->SetEjer(this);
     connect(FBefolkningsform.get(), &TBefolkningsform::gemBillede, this, Haandter(this, &Tmainform::gemKurveBillede));
     connect(FBefolkningsform.get(), &TBefolkningsform::gemTal, this, Haandter(this, &Tmainform::gemKurveTal));
+    FBefolkningsform->SetLogaritmisk(Indstillinger()->value(LogNoegle).toBool());
+    connect(FBefolkningsform.get(), &TBefolkningsform::logaritmiskValgt, this,
+            [this](bool logaritmisk) { Indstillinger()->setValue(LogNoegle, logaritmisk); });
     // At first beside the main window, clear of it and of the control
     // panel where the screen has room, so that the universe stays in
     // sight; otherwise over the universe's top-right corner, clear of the
@@ -171,9 +178,12 @@ void Tmainform::gemAnimation() {
     return;
   }
   const int periode = Timer.Interval();
+  // A value that is no number gives 0, which the question does not offer.
   const auto valg = TAnimationsValg::Spoerg(univers->Gitter().AntalVandret(), univers->Gitter().AntalLodret(),
-                                            univers->FeltDim(), periode, this);
+                                            univers->FeltDim(), periode, Indstillinger()->value(AnimationNoegle).toInt(),
+                                            this);
   if (!valg || !univers) return;
+  Indstillinger()->setValue(AnimationNoegle, valg->generationer);
   // Made first: frames too large are refused before a file is asked for.
   const TGitter& gitter = univers->Gitter();
   TAnimation animation(gitter.Celler(), BitRegel(gitter.opstaarAntal(), gitter.bevar1(), gitter.bevar2()),

@@ -23,7 +23,7 @@ int TAnimationsValg::StandardSide(int bredde, int hoejde, int vistSide) {
   return valgt;
 }
 
-TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int periode, QWidget* ejer)
+TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int periode, int generationer, QWidget* ejer)
     : QDialog(ejer), FBredde(bredde), FHoejde(hoejde) {
   setObjectName(QStringLiteral("animationsValg"));
   setWindowTitle(QStringLiteral("Gem animation"));
@@ -35,7 +35,7 @@ TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int perio
   FGenerationer = new QSpinBox;
   FGenerationer->setObjectName(QStringLiteral("generationer"));
   FGenerationer->setRange(1, MaksGenerationer);
-  FGenerationer->setValue(StandardGenerationer);
+  FGenerationer->setValue(generationer >= 1 && generationer <= MaksGenerationer ? generationer : StandardGenerationer);
   felter->addRow(QStringLiteral("Generationer efter den nuværende:"), FGenerationer);
   FSide = new QComboBox;
   FSide->setObjectName(QStringLiteral("side"));
@@ -66,8 +66,8 @@ void TAnimationsValg::visStoerrelse() {
 }
 
 std::optional<TAnimationsValg::TSvar> TAnimationsValg::Spoerg(int bredde, int hoejde, int vistSide, int periode,
-                                                             QWidget* ejer) {
-  TAnimationsValg valg(bredde, hoejde, vistSide, periode, ejer);
+                                                             int generationer, QWidget* ejer) {
+  TAnimationsValg valg(bredde, hoejde, vistSide, periode, generationer, ejer);
   if (valg.exec() != QDialog::Accepted) return std::nullopt;
   return TSvar{valg.Generationer(), valg.Side()};
 }

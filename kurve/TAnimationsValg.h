@@ -21,8 +21,9 @@ class TAnimationsValg : public QDialog {
   static constexpr int Sider[] = {1, 2, 4, 8, 16, 20, 24};
 
   // For a universe of bredde x hoejde cells shown at `vistSide` pixels a
-  // cell, stepped every `periode` ms.
-  TAnimationsValg(int bredde, int hoejde, int vistSide, int periode, QWidget* ejer);
+  // cell, stepped every `periode` ms; `generationer` offered first (the
+  // standard where it is out of range).
+  TAnimationsValg(int bredde, int hoejde, int vistSide, int periode, int generationer, QWidget* ejer);
 
   int Generationer() const;
   int Side() const;
@@ -35,7 +36,8 @@ class TAnimationsValg : public QDialog {
     int generationer;
     int side;
   };
-  static std::optional<TSvar> Spoerg(int bredde, int hoejde, int vistSide, int periode, QWidget* ejer);
+  static std::optional<TSvar> Spoerg(int bredde, int hoejde, int vistSide, int periode, int generationer,
+                                     QWidget* ejer);
 
  private:
   void visStoerrelse();

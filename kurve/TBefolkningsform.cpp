@@ -28,6 +28,7 @@ TBefolkningsform::TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* pare
   FLogBoks->setObjectName(QStringLiteral("logBoks"));
   FLogBoks->resize(FLogBoks->sizeHint().width(), 23);
   connect(FLogBoks, &QCheckBox::toggled, this, [this](bool log) { FKontrol->SetLogaritmisk(log); });
+  connect(FLogBoks, &QCheckBox::clicked, this, &TBefolkningsform::logaritmiskValgt);
   FPanel->Tilfoej(FLogBoks, alLeft, {8, 3, 3, 3});
   const auto knap = [this](const char* navn, const QString& tekst, int bredde) {
     auto* k = new QPushButton(tekst);
@@ -45,6 +46,8 @@ TBefolkningsform::TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* pare
   auto* luk = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(luk, &QShortcut::activated, this, [this] { close(); });
 }
+
+void TBefolkningsform::SetLogaritmisk(bool logaritmisk) { FLogBoks->setChecked(logaritmisk); }
 
 void TBefolkningsform::resizeEvent(QResizeEvent* event) {
   TForm::resizeEvent(event);

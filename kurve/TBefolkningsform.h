@@ -2,7 +2,8 @@
 // The window "Befolkning": the population curve (TKurveKontrol) above a
 // bar with "Logaritmisk skala", "Gem billede…", "Gem tal…" and "Luk". It
 // shows the curve it is given and reaches nothing else: saving is asked of
-// its owner through the two signals, which the main window answers. It can
+// its owner through the two signals, which the main window answers, and
+// the scale chosen is told, for the owner to keep. It can
 // be made larger and smaller; Escape closes it, as "Luk" does.
 
 #include "kurve/TKurveKontrol.h"
@@ -20,12 +21,16 @@ class TBefolkningsform : public TForm {
   explicit TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* parent = nullptr);
 
   TKurveKontrol& Kontrol() { return *FKontrol; }
+  // The scale shown, as the check box sets it.
+  void SetLogaritmisk(bool logaritmisk);
   // The curve was noted (TKurveKontrol::Opdater).
   void Opdater() { FKontrol->Opdater(); }
 
  signals:
   void gemBillede();
   void gemTal();
+  // The user chose the scale.
+  void logaritmiskValgt(bool logaritmisk);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

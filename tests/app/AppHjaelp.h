@@ -18,9 +18,11 @@
 
 #include <memory>
 
+// Celvaria's settings file for a documents folder of a test's own.
+inline QString Indstillingsfil(const QString& mappe) { return mappe + QStringLiteral("/.config/Celvaria.conf"); }
+
 inline TMiljoe Miljoe(const QString& navn, const QString& mappe) {
-  return TMiljoe{[navn] { return navn; }, [mappe] { return mappe; },
-                 [mappe] { return mappe + QStringLiteral("/.config/Celvaria.conf"); }};
+  return TMiljoe{[navn] { return navn; }, [mappe] { return mappe; }, [mappe] { return Indstillingsfil(mappe); }};
 }
 
 // A file's bytes, or "(mangler)" when it cannot be read.
@@ -33,6 +35,7 @@ class Dokumenter {
  public:
   QString Sti() const { return FMappe.path(); }
   QString Optionsfil() const { return FMappe.filePath(QStringLiteral("Celvaria.txt")); }
+  QString Indstillinger() const { return Indstillingsfil(FMappe.path()); }
   TMiljoe Miljoe(const QString& navn = QStringLiteral("bruger")) const { return ::Miljoe(navn, FMappe.path()); }
 
  private:
@@ -44,7 +47,11 @@ class Dokumenter {
 // moves it).
 class ProgramMedUr : public testing::Test {
  public:
-  ProgramMedUr() {
+  ProgramMedUr() { Genstart(); }
+
+  // The program ended, and started again over the same folder.
+  void Genstart() {
+    program.reset();
     TMiljoe miljoe = dokumenter.Miljoe();
     miljoe.ur = [this] { return FUr += FUrTrin; };
     program = std::make_unique<TProgram>(miljoe);

@@ -14,11 +14,13 @@
 #include "tests/motor/GitterHjaelp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImageReader>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -303,6 +305,43 @@ TEST_F(KurveAppTest, FramesTooLargeAreRefusedBeforeAFileIsAskedFor) {
   EXPECT_TRUE(bokse.Tekster()[0].contains(QStringLiteral("vælg færre pixels pr. felt"))) << bokse.Tekster()[0].toStdString();
   EXPECT_TRUE(dialoger.Opsaetninger().isEmpty());
   EXPECT_TRUE(QDir(mappe.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(KurveAppTest, TheScaleAndTheGenerationsLastAnimatedAreKeptBetweenRunsInTheSettingsFile) {
+  main().makeStruktur(13);
+  Tast('b');
+  auto* log = main().Befolkningsform()->findChild<QCheckBox*>(QStringLiteral("logBoks"));
+  ASSERT_FALSE(log->isChecked());
+  QTest::mouseClick(log, Qt::LeftButton);
+  {
+    AnimationsSvar svar(12, 2);
+    Fildialoger dialoger({Sti("anim")});
+    Vaelg("animationPunkt");
+  }
+  const QByteArray optioner = LaesFil(dokumenter.Optionsfil());
+  Genstart();
+  EXPECT_EQ(LaesFil(dokumenter.Optionsfil()), optioner) << "the options file keeps its six lines";
+  main().makeStruktur(13);
+  Tast('b');
+  EXPECT_TRUE(main().Befolkningsform()->findChild<QCheckBox*>(QStringLiteral("logBoks"))->isChecked());
+  EXPECT_TRUE(main().Befolkningsform()->Kontrol().Logaritmisk());
+  AnimationsSvar svar(std::nullopt);
+  Vaelg("animationPunkt");
+  ASSERT_TRUE(svar.Tilbudt());
+  EXPECT_EQ(svar.Tilbudt()->first, 12);
+}
+
+TEST_F(KurveAppTest, AKeptNumberOfGenerationsOutOfRangeOrNoNumberGivesTheStandard) {
+  for (const char* vaerdi : {"0", "-5", "10001", "tolv", "12x"}) {
+    SCOPED_TRACE(vaerdi);
+    QSettings(dokumenter.Indstillinger(), QSettings::IniFormat)
+        .setValue(QStringLiteral("Animation/Generationer"), QString::fromLatin1(vaerdi));
+    main().makeStruktur(13);
+    AnimationsSvar svar(std::nullopt);
+    Vaelg("animationPunkt");
+    ASSERT_TRUE(svar.Tilbudt());
+    EXPECT_EQ(svar.Tilbudt()->first, TAnimationsValg::StandardGenerationer);
+  }
 }
 
 TEST_F(KurveAppTest, CancellingTheQuestionSavesNothing) {
