@@ -6,7 +6,6 @@
 #include <QImageWriter>
 
 #include <cmath>
-#include <cstring>
 
 QImage SomVist(const QImage& bagbillede, QSize celler) {
   const qreal skala = bagbillede.devicePixelRatio();

@@ -3,8 +3,6 @@
 #include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 
-QString RleFilSted(const QString& filnavn) { return Fejltekst::Fil(filnavn); }
-
 QString UdklipsholderSted() { return QStringLiteral("teksten fra udklipsholderen"); }
 
 QString RleLaesefejl(const TRleLaesning& l, const QString& sted) {

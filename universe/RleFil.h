@@ -7,7 +7,6 @@
 #include <QString>
 
 // Where a text came from, as the messages name it.
-QString RleFilSted(const QString& filnavn);  // the file, by its name
 QString UdklipsholderSted();                 // the clipboard
 
 // What went wrong in an RLE text that did not read (any result but ruLaest

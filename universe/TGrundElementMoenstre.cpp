@@ -3,6 +3,7 @@
 // size at which it fits, and a torus that brings its own size.
 
 #include "platform/EFejl.h"
+#include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 #include "platform/TApplication.h"
 #include "universe/MoensterFil.h"
@@ -55,7 +56,7 @@ std::optional<int> TGrundElement::PasMoenster(FeltNr behov) {
 
 TRleRegel TGrundElement::HentRle(const QString& aFilename) {
   const QByteArray fil = Filer::Laes(aFilename);
-  return placerRle(std::string_view(fil.constData(), std::size_t(fil.size())), RleFilSted(aFilename));
+  return placerRle(std::string_view(fil.constData(), std::size_t(fil.size())), Fejltekst::Fil(aFilename));
 }
 
 TRleRegel TGrundElement::IndsaetRle(std::string_view tekst, const QString& sted) { return placerRle(tekst, sted); }
@@ -84,12 +85,12 @@ TRleRegel TGrundElement::placerRle(std::string_view tekst, const QString& sted) 
 
 void TGrundElement::HentTekstmoenster(const QString& aFilename) {
   const QByteArray fil = Filer::Laes(aFilename);
-  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesTekstmoenster, RleFilSted(aFilename));
+  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesTekstmoenster, Fejltekst::Fil(aFilename));
 }
 
 void TGrundElement::HentLife106(const QString& aFilename) {
   const QByteArray fil = Filer::Laes(aFilename);
-  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesLife106, RleFilSted(aFilename));
+  placer(std::string_view(fil.constData(), std::size_t(fil.size())), LaesLife106, Fejltekst::Fil(aFilename));
 }
 
 TRleRegel TGrundElement::IndsaetMoenster(std::string_view tekst, const QString& sted) {

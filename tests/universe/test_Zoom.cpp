@@ -149,7 +149,7 @@ TEST_F(ZoomTest, ADragOnSmallCellsLeavesNoGapBetweenTheReportedPositions) {
   ASSERT_TRUE(univers->Fortryd());
   EXPECT_EQ(gitter().Levende(), 0);
 
-  // At the described sizes only the reported cells are edited.
+  // At the cell sizes of the control panel only the reported cells are edited.
   univers->Zoom(16);
   univers->Repaint();
   SendMus(univers, QEvent::MouseButtonPress, Qt::LeftButton, {8, 8});
