@@ -2,6 +2,7 @@
 
 #include "platform/System.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade, const TFiltre& filtr
   const bool gem = maade == QFileDialog::AcceptSave;
   QFileDialog dialog(ejer);
   dialog.setObjectName(gem ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
-  dialog.setWindowTitle(gem ? QStringLiteral("Gem som") : QStringLiteral("Åbn"));
+  dialog.setWindowTitle(gem ? QCoreApplication::translate("Filvalg", "Gem som") : QCoreApplication::translate("Filvalg", "Åbn"));
   dialog.setAcceptMode(maade);
   dialog.setFileMode(gem ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList navne;
@@ -39,8 +40,8 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade, const TFiltre& filtr
 }
 
 // The pattern formats that are only read are offered only for opening.
-const TFiltre Moenstre = {{QStringLiteral("Celvaria filer (*.clv)"), QStringLiteral("clv")},
-                          {QStringLiteral("RLE-mønstre (*.rle)"), QStringLiteral("rle")}};
+const TFiltre Moenstre = {{QCoreApplication::translate("Filvalg", "Celvaria filer (*.clv)"), QStringLiteral("clv")},
+                          {QCoreApplication::translate("Filvalg", "RLE-mønstre (*.rle)"), QStringLiteral("rle")}};
 
 }  // namespace
 
@@ -48,8 +49,8 @@ QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSav
 
 QString VaelgHentefil(QWidget* ejer) {
   return Vaelg(ejer, QFileDialog::AcceptOpen,
-               Moenstre + TFiltre{{QStringLiteral("Tekstmønstre (*.cells)"), QStringLiteral("cells")},
-                                  {QStringLiteral("Life 1.06 (*.lif *.life)"), QStringLiteral("lif")}});
+               Moenstre + TFiltre{{QCoreApplication::translate("Filvalg", "Tekstmønstre (*.cells)"), QStringLiteral("cells")},
+                                  {QCoreApplication::translate("Filvalg", "Life 1.06 (*.lif *.life)"), QStringLiteral("lif")}});
 }
 
 QString VaelgGemmefil(QWidget* ejer, const QString& filter, const QString& endelse) {

@@ -29,7 +29,7 @@ QString getBrugernavn(const TMiljoe& miljoe) {
 
 QString getDokumentmappe(const TMiljoe& miljoe) {
   const QString mappe = miljoe.dokumentmappe();
-  if (mappe.isEmpty()) throw EFejl(QStringLiteral("Kunne ikke finde dokumentmappen."));
+  if (mappe.isEmpty()) throw EFejl(Tmainform::tr("Kunne ikke finde dokumentmappen."));
   return mappe;
 }
 
@@ -177,7 +177,7 @@ void Tmainform::FormKeyPress(QChar Key) {
 }
 
 void Tmainform::stopTimer() {
-  autoKnap->setText(QStringLiteral("Start"));
+  autoKnap->setText(tr("Start"));
   Timer.SetEnabled(false);
   stopHurtig();
 }
@@ -197,7 +197,7 @@ void Tmainform::autoKnapClick() {
     Timer.SetEnabled(univers->generationGo());
     visGeneration();
   }
-  if (Timer.Enabled()) autoKnap->setText(QStringLiteral("Stop"));
+  if (Timer.Enabled()) autoKnap->setText(tr("Stop"));
 }
 
 void Tmainform::TimerTimer() {
@@ -324,7 +324,7 @@ void Tmainform::generationsKnapClick() {
 void Tmainform::opstillingGemKnapClick() {
   stopTimer();
   if (!univers) {
-    VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
+    VisInformation(tr("Der er ikke noget univers at gemme."));
     return;
   }
   const QString filnavn = VaelgGemmefil(this);
@@ -372,10 +372,10 @@ void Tmainform::LavKontroller() {
 
   funkPanel = new TPanel(this);
   funkPanel->setObjectName(QStringLiteral("funkPanel"));
-  nytKnap = knap(funkPanel, "nytKnap", QStringLiteral("Nyt univers"), 75, &Tmainform::nytKnapClick);
-  insertKnap = knap(funkPanel, "insertKnap", QStringLiteral("Indsæt"), 75, &Tmainform::insertKnapClick);
-  gemKnap = knap(funkPanel, "gemKnap", QStringLiteral("Gem"), 45, &Tmainform::gemKnapClick);
-  hentKnap = knap(funkPanel, "hentKnap", QStringLiteral("Hent"), 45, &Tmainform::hentKnapClick);
+  nytKnap = knap(funkPanel, "nytKnap", tr("Nyt univers"), 75, &Tmainform::nytKnapClick);
+  insertKnap = knap(funkPanel, "insertKnap", tr("Indsæt"), 75, &Tmainform::insertKnapClick);
+  gemKnap = knap(funkPanel, "gemKnap", tr("Gem"), 45, &Tmainform::gemKnapClick);
+  hentKnap = knap(funkPanel, "hentKnap", tr("Hent"), 45, &Tmainform::hentKnapClick);
   knapOp = knap(funkPanel, "knapOp", QString(), 21, &Tmainform::knapOpClick, {3, 3, 2, 3});
   knapNed = knap(funkPanel, "knapNed", QString(), 21, &Tmainform::knapNedClick, {0, 3, 2, 3});
   knapVenstre = knap(funkPanel, "knapVenstre", QString(), 21, &Tmainform::knapVenstreClick, {0, 3, 2, 3});
@@ -384,9 +384,9 @@ void Tmainform::LavKontroller() {
   knapNed->setIcon(FImageList1.Ikon(bnPilNed));
   knapVenstre->setIcon(FImageList1.Ikon(bnPilVenstre));
   knapHojre->setIcon(FImageList1.Ikon(bnPilHojre));
-  generationsKnap = knap(funkPanel, "generationsKnap", QStringLiteral("Næste generation"), 111,
+  generationsKnap = knap(funkPanel, "generationsKnap", tr("Næste generation"), 111,
                          &Tmainform::generationsKnapClick);
-  Label1 = etiket("Label1", QStringLiteral("Generationsnummer: "));
+  Label1 = etiket("Label1", tr("Generationsnummer: "));
   funkPanel->Tilfoej(Label1, alLeft);
   // The counter changes on every tick: drawn in a window of its own.
   generationsLabel = new TStatusEtiket;
@@ -398,10 +398,10 @@ void Tmainform::LavKontroller() {
 
   Panel1 = new TPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  opstillingGemKnap = knap(Panel1, "opstillingGemKnap", QStringLiteral("Gem"), 64, &Tmainform::opstillingGemKnapClick);
+  opstillingGemKnap = knap(Panel1, "opstillingGemKnap", tr("Gem"), 64, &Tmainform::opstillingGemKnapClick);
   opstillingGemKnap->setIcon(FImageList1.Ikon(bnGem));
   opstillingHentKnap =
-      knap(Panel1, "opstillingHentKnap", QStringLiteral("Hent"), 64, &Tmainform::opstillingHentKnapClick);
+      knap(Panel1, "opstillingHentKnap", tr("Hent"), 64, &Tmainform::opstillingHentKnapClick);
   opstillingHentKnap->setIcon(FImageList1.Ikon(bnHent));
   timerbar = new QSlider(Qt::Horizontal);
   timerbar->setObjectName(QStringLiteral("timerbar"));
@@ -413,7 +413,7 @@ void Tmainform::LavKontroller() {
   timerbar->setValue(2);
   timerbar->resize(150, 29);
   Panel1->Tilfoej(timerbar, alLeft, {0, 0, 0, 0});
-  autoKnap = new QPushButton(QStringLiteral("Start"));
+  autoKnap = new QPushButton(tr("Start"));
   autoKnap->setObjectName(QStringLiteral("autoKnap"));
   autoKnap->resize(75, 23);
   Panel1->Tilfoej(autoKnap, alLeft);

@@ -37,7 +37,7 @@
 
 namespace {
 
-const QString PngFilter = QStringLiteral("PNG-billeder (*.png)");
+const char PngFilter[] = QT_TRANSLATE_NOOP("Tmainform", "PNG-billeder (*.png)");
 const QString LogNoegle = QStringLiteral("Kurve/Logaritmisk");
 const QString AnimationNoegle = QStringLiteral("Animation/Generationer");
 
@@ -68,7 +68,7 @@ QIcon MenuIkon() {
 void Tmainform::LavKurve() {
   FKurve = std::make_unique<TBefolkningsKurve>();
   levendeLabel->SetCursor(crHandPoint);
-  levendeLabel->setToolTip(QStringLiteral("Klik for at se befolkningen over generationerne (tast b)"));
+  levendeLabel->setToolTip(tr("Klik for at se befolkningen over generationerne (tast b)"));
   levendeLabel->OnClick = [this](TObject*) { visBefolkning(); };
 
   FMenu = new QMenu(this);
@@ -80,18 +80,18 @@ void Tmainform::LavKurve() {
   };
   // The key after a tab shows in the menu's key column; the key itself is
   // the main window's typed character, not a shortcut of the menu.
-  punkt("befolkningPunkt", QStringLiteral("Befolkning…\tb"), [this] { visBefolkning(); });
+  punkt("befolkningPunkt", tr("Befolkning…\tb"), [this] { visBefolkning(); });
   FMenu->addSeparator();
-  punkt("billedePunkt", QStringLiteral("Gem billede som vist…"), [this] { gemUniversBillede(true); });
-  punkt("billedeFeltPunkt", QStringLiteral("Gem billede med 1 pixel pr. felt…"), [this] { gemUniversBillede(false); });
-  punkt("animationPunkt", QStringLiteral("Gem animation…"), [this] { gemAnimation(); });
+  punkt("billedePunkt", tr("Gem billede som vist…"), [this] { gemUniversBillede(true); });
+  punkt("billedeFeltPunkt", tr("Gem billede med 1 pixel pr. felt…"), [this] { gemUniversBillede(false); });
+  punkt("animationPunkt", tr("Gem animation…"), [this] { gemAnimation(); });
 
   // A picture only: the bar's room goes to what the pattern is doing.
   menuKnap = new QPushButton;
   menuKnap->setObjectName(QStringLiteral("menuKnap"));
   menuKnap->setIcon(MenuIkon());
-  menuKnap->setToolTip(QStringLiteral("Mere: befolkningskurven, billeder og animation (tast m)"));
-  menuKnap->setAccessibleName(QStringLiteral("Mere"));
+  menuKnap->setToolTip(tr("Mere: befolkningskurven, billeder og animation (tast m)"));
+  menuKnap->setAccessibleName(tr("Mere"));
   menuKnap->resize(22, 23);
   connect(menuKnap, &QPushButton::clicked, this, Haandter(this, &Tmainform::visMenu));
   // Right-aligned next to the cell label, before the fast run's speed is
@@ -139,13 +139,13 @@ void Tmainform::visMenu() {
 }
 
 void Tmainform::gemKurveBillede() {
-  const QString fil = VaelgGemmefil(FBefolkningsform.get(), PngFilter, QStringLiteral("png"));
+  const QString fil = VaelgGemmefil(FBefolkningsform.get(), tr(PngFilter), QStringLiteral("png"));
   if (fil.isEmpty()) return;
   Filer::GemAtomisk(fil, PngBytes(FBefolkningsform->Kontrol().Gemmebillede()));
 }
 
 void Tmainform::gemKurveTal() {
-  const QString fil = VaelgGemmefil(FBefolkningsform.get(), QStringLiteral("CSV-filer (*.csv)"), QStringLiteral("csv"));
+  const QString fil = VaelgGemmefil(FBefolkningsform.get(), tr("CSV-filer (*.csv)"), QStringLiteral("csv"));
   if (fil.isEmpty()) return;
   Filer::GemAtomisk(fil, QByteArray::fromStdString(KurveCsv(*FKurve)));
 }
@@ -153,10 +153,10 @@ void Tmainform::gemKurveTal() {
 void Tmainform::gemUniversBillede(bool somVist) {
   stopTimer();
   if (!univers) {
-    VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
+    VisInformation(tr("Der er ikke noget univers at gemme."));
     return;
   }
-  const QString fil = VaelgGemmefil(this, PngFilter, QStringLiteral("png"));
+  const QString fil = VaelgGemmefil(this, tr(PngFilter), QStringLiteral("png"));
   // The window may have closed while the dialog was open.
   if (fil.isEmpty() || !univers) return;
   const TGitter& gitter = univers->Gitter();
@@ -174,7 +174,7 @@ void Tmainform::gemUniversBillede(bool somVist) {
 void Tmainform::gemAnimation() {
   stopTimer();
   if (!univers) {
-    VisInformation(QStringLiteral("Der er ikke noget univers at gemme."));
+    VisInformation(tr("Der er ikke noget univers at gemme."));
     return;
   }
   const int periode = Timer.Interval();
@@ -190,11 +190,11 @@ void Tmainform::gemAnimation() {
                        gitter.Torus() ? kaTorus : kaDoede,
                        {valg->generationer, valg->side, periode, ColorToRGB(univers->Feltfarve()),
                         ColorToRGB(univers->Aktivfarve())});
-  const QString fil = VaelgGemmefil(this, QStringLiteral("GIF-animationer (*.gif)"), QStringLiteral("gif"));
+  const QString fil = VaelgGemmefil(this, tr("GIF-animationer (*.gif)"), QStringLiteral("gif"));
   if (fil.isEmpty()) return;
   // Nothing is written before the last frame: a cancelled animation
   // leaves no file.
-  if (!KoerTrinvis(this, QStringLiteral("Gem animation"), QStringLiteral("Gemmer animationen …"), animation.Hoejst(),
+  if (!KoerTrinvis(this, tr("Gem animation"), tr("Gemmer animationen …"), animation.Hoejst(),
                    [&animation] { return animation.Naeste(); },
                    FMiljoe.ur ? FMiljoe.ur : [] { return QDateTime::currentMSecsSinceEpoch(); }))
     return;

@@ -30,7 +30,7 @@
 namespace {
 
 // The population label's text before the number.
-const QString LevendeStart = QStringLiteral("Levende: ");
+const char LevendeStart[] = QT_TRANSLATE_NOOP("Tmainform", "Levende: ");
 
 // A number of as many digits as `tal` has, each the widest digit by
 // `bredde`: room for any number of that many digits.
@@ -95,7 +95,7 @@ void Tmainform::anvendRegel(const TRleRegel& regel) {
 void Tmainform::kopierGenvejActivated() {
   // Copying changes nothing, so a run goes on: it can be copied as it runs.
   if (!univers) {
-    VisInformation(QStringLiteral("Der er ikke noget univers at kopiere."));
+    VisInformation(tr("Der er ikke noget univers at kopiere."));
     return;
   }
   QGuiApplication::clipboard()->setText(QString::fromStdString(SkrivRle(univers->Gitter())));
@@ -108,12 +108,12 @@ void Tmainform::indsaetGenvejActivated() {
   const QMimeData* indhold = QGuiApplication::clipboard()->mimeData();
   const QByteArray bytes = indhold ? indhold->data(QStringLiteral("text/plain")) : QByteArray();
   if (bytes.size() > Filer::MaksLaes)
-    throw EFejl(QStringLiteral("Teksten fra udklipsholderen er for stor (%1) til at blive læst; den må højst fylde %2.")
+    throw EFejl(tr("Teksten fra udklipsholderen er for stor (%1) til at blive læst; den må højst fylde %2.")
                     .arg(Filer::Stoerrelse(bytes.size()), Filer::Stoerrelse(Filer::MaksLaes)));
   const std::string_view tekst = UdenOmgivendeBlanke(std::string_view(bytes.constData(), std::size_t(bytes.size())));
   // Nothing to paste is no reason to clear the universe.
   if (tekst.empty()) {
-    VisInformation(QStringLiteral("Udklipsholderen indeholder ingen tekst."));
+    VisInformation(tr("Udklipsholderen indeholder ingen tekst."));
     return;
   }
   if (!univers) nytUnivers();
@@ -132,7 +132,7 @@ void Tmainform::LavTilstandsEtiketter() {
   // The population changes on every tick: drawn in a window of its own.
   levendeLabel = new TStatusEtiket;
   levendeLabel->setObjectName(QStringLiteral("levendeLabel"));
-  levendeLabel->SetFastStart(LevendeStart);
+  levendeLabel->SetFastStart(tr(LevendeStart));
   Panel1->Tilfoej(levendeLabel, alLeft, {6, 3, 0, 3});
   moensterLabel = tilstand("moensterLabel", {10, 3, 0, 3});
 }
@@ -143,14 +143,14 @@ void Tmainform::visTilstand() {
   // when the state or its room has changed.
   const TGitter& gitter = univers->Gitter();
   const QString levende = QString::number(gitter.Levende());
-  levendeLabel->setText(LevendeStart + levende);
+  levendeLabel->setText(tr(LevendeStart) + levende);
   if (int(levende.size()) != levendeCifre) {
     // The population takes room for any number of as many digits, so that
     // what the pattern is doing stays put while the number changes; that
     // takes the rest up to the controls at the right.
     levendeCifre = int(levende.size());
     const auto bredde = [this](const QString& tekst) { return levendeLabel->TekstBredde(tekst); };
-    levendeLabel->resize(bredde(LevendeStart + BredesteCifre(gitter.Levende(), bredde)), levendeLabel->height());
+    levendeLabel->resize(bredde(tr(LevendeStart) + BredesteCifre(gitter.Levende(), bredde)), levendeLabel->height());
   }
   if (const QSize felter(gitter.AntalVandret(), gitter.AntalLodret()); felter != feltInfoFelter) {
     // The cell label needs room for this universe's last column and row

@@ -3,15 +3,19 @@
 #include "platform/TFont.h"
 #include "platform/TApplication.h"
 #include "app/TProgram.h"
+#include "sprog/Sprog.h"
 
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
 int main(int argc, char** argv) {
+  // The desktop's language as it was set, before the character set is mended.
+  const QString sprog = Sprog::Vaelg();
   VaelgUtf8Tegnsaet();
   ForberedSkrifttyper();
   TApplication app(argc, argv);
+  Sprog::Installer(sprog);
   AnvendJetStil(app);
   // The desktop file's name; on X11 the window class is the application name.
   QGuiApplication::setDesktopFileName(QStringLiteral(CELVARIA_ID));

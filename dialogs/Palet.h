@@ -5,12 +5,13 @@
 #include "optionsfil/Optionsfil.h"
 #include "platform/TColor.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
 struct TPaletFarve {
   TColor farve;
-  const char* hint;  // UTF-8
+  const char* hint;  // UTF-8, in Danish: PaletHint gives it in the user's language
 };
 
 extern const std::array<TPaletFarve, PaletAntal> Palet;
@@ -20,4 +21,4 @@ inline TColor PaletFarve(int index) {
   return index >= 0 && index < PaletAntal ? Palet[std::size_t(index)].farve : clNone;
 }
 
-inline QString PaletHint(int index) { return QString::fromUtf8(Palet[std::size_t(index)].hint); }
+inline QString PaletHint(int index) { return QCoreApplication::translate("Palet", Palet[std::size_t(index)].hint); }

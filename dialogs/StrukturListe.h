@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the insert-structure list, one row per catalogue entry in
-// catalogue order: Type, Art, Resultat, Levetid.
+// catalogue order: Type, Art, Resultat, Levetid. In Danish, marked for
+// translation in the context of Tstrukturform; the lifetimes are numbers.
 
 #include <array>
 

@@ -64,7 +64,7 @@ class TPaletFelt : public QWidget {
     if (FIndex == 0) {
       // Dark text on light colours, light text on dark ones.
       p.setPen(qGray(ColorToRGB(farve)) > 128 ? Qt::black : Qt::white);
-      p.drawText(felt, Qt::AlignCenter, QStringLiteral("Valgt farve"));
+      p.drawText(felt, Qt::AlignCenter, TFarveBoks::tr("Valgt farve"));
     }
   }
   void mousePressEvent(QMouseEvent*) override {

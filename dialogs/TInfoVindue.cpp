@@ -23,7 +23,7 @@ constexpr int Bredde = 376, FunkHojde = 44;
 
 TInfoVindue::TInfoVindue(int hojde, TColor skriftfarve, QString formfil, QWidget* parent)
     : TForm(parent), FFormfil(std::move(formfil)) {
-  setWindowTitle(QStringLiteral("Information"));
+  setWindowTitle(tr("Information"));
   setFont(TFont(QStringLiteral("Tahoma"), -11, skriftfarve).ToQFont());
   QPalette palet = palette();
   palet.setColor(QPalette::WindowText, ColorToQColor(skriftfarve));
@@ -50,7 +50,7 @@ TInfoVindue::TInfoVindue(int hojde, TColor skriftfarve, QString formfil, QWidget
   Label1->SetWidth(122);
   funkPanel->Tilfoej(Label1, alLeft, TMargins{12, 2, 0, 0});
 
-  lukKnap = new QPushButton(QStringLiteral("Luk"));
+  lukKnap = new QPushButton(tr("Luk"));
   lukKnap->setObjectName(QStringLiteral("lukKnap"));
   lukKnap->resize(75, 30);
   connect(lukKnap, &QPushButton::clicked, this, Haandter(this, &TInfoVindue::lukKnapClick));

@@ -12,10 +12,6 @@
 
 namespace {
 
-const QStringList Naboer = {QStringLiteral("1 nabo"),   QStringLiteral("2 naboer"), QStringLiteral("3 naboer"),
-                            QStringLiteral("4 naboer"), QStringLiteral("5 naboer"), QStringLiteral("6 naboer"),
-                            QStringLiteral("7 naboer"), QStringLiteral("8 naboer")};
-
 // The counts 3, 2, 3 of the default laws, as selected indexes.
 constexpr int Standard1 = 2, Standard2 = 1, Standard3 = 2;
 
@@ -23,11 +19,13 @@ constexpr int Standard1 = 2, Standard2 = 1, Standard3 = 2;
 
 Tlovform::Tlovform(QWidget* parent) : TForm(parent) {
   setObjectName(QStringLiteral("lovform"));
-  setWindowTitle(QStringLiteral("Naturlovene"));
+  setWindowTitle(tr("Naturlovene"));
   setFont(TFont(QStringLiteral("Tahoma"), -11, clWindowText).ToQFont());
   SetFastDialog(374, 289);
 
   const QFont etiketSkrift = TFont(QStringLiteral("Tahoma"), -13, clWindowText).ToQFont();
+  QStringList naboer{tr("1 nabo")};
+  for (int antal = 2; antal <= 8; ++antal) naboer << tr("%1 naboer").arg(antal);
   int y = 4;
   const auto etiket = [&](const char* navn, const QString& tekst) {
     auto* l = new QLabel(tekst, this);
@@ -37,7 +35,7 @@ Tlovform::Tlovform(QWidget* parent) : TForm(parent) {
     y += 20;
   };
   const auto gruppe = [&](const char* navn, int index) {
-    auto* g = new TRadioGroup(QStringLiteral("Antal"), Naboer, 4, this);
+    auto* g = new TRadioGroup(tr("Antal"), naboer, 4, this);
     g->setObjectName(QString::fromLatin1(navn));
     g->setGeometry(0, y, 374, 65);
     g->SetItemIndex(index);
@@ -45,15 +43,15 @@ Tlovform::Tlovform(QWidget* parent) : TForm(parent) {
     y += 65;
     return g;
   };
-  etiket("Label1", QStringLiteral("Et tomt felt skal vækkes til live ved følgende antal naboer:"));
+  etiket("Label1", tr("Et tomt felt skal vækkes til live ved følgende antal naboer:"));
   Fbox1 = gruppe("box1", Standard1);
   y += 2;
-  etiket("Label2", QStringLiteral("Et felt overlever ved følgende 2 antal naboer:"));
+  etiket("Label2", tr("Et felt overlever ved følgende 2 antal naboer:"));
   Fbox2 = gruppe("box2", Standard2);
   Fbox3 = gruppe("box3", Standard3);
 
   // In the room between the last group and the bottom panel.
-  FkanterBoks = new QCheckBox(QStringLiteral("Kanterne hænger sammen"), this);
+  FkanterBoks = new QCheckBox(tr("Kanterne hænger sammen"), this);
   FkanterBoks->setObjectName(QStringLiteral("kanterBoks"));
   FkanterBoks->setGeometry(8, y, 366 - 8, 289 - 31 - y);
   connect(FkanterBoks, &QCheckBox::clicked, this, [this](bool torus) { emit setKanter(torus); });
@@ -65,20 +63,20 @@ Tlovform::Tlovform(QWidget* parent) : TForm(parent) {
   resetKnap->setObjectName(QStringLiteral("resetKnap"));
   resetKnap->resize(119, 23);
   funkPanel->Tilfoej(resetKnap, alLeft);
-  setKnap = new QPushButton(QStringLiteral("Gennemfør"));
+  setKnap = new QPushButton(tr("Gennemfør"));
   setKnap->setObjectName(QStringLiteral("setKnap"));
   setKnap->resize(75, 23);
   setKnap->setEnabled(false);
   connect(setKnap, &QPushButton::clicked, this, Haandter(this, &Tlovform::setKnapClick));
   funkPanel->Tilfoej(setKnap, alRight);
-  auto* lukKnap = new QPushButton(QStringLiteral("Luk"));
+  auto* lukKnap = new QPushButton(tr("Luk"));
   lukKnap->setObjectName(QStringLiteral("lukKnap"));
   lukKnap->resize(75, 23);
   connect(lukKnap, &QPushButton::clicked, this, [this] { close(); });
   funkPanel->Tilfoej(lukKnap, alRight);
 
   ActionList1 = new TActionList(this);
-  FaReset = new TAction(QStringLiteral("Oprindelige værdier"), this);
+  FaReset = new TAction(tr("Oprindelige værdier"), this);
   FaReset->setObjectName(QStringLiteral("aReset"));
   FaReset->OnExecute = [this](TObject*) { aResetExecute(); };
   FaReset->OnUpdate = [this](TObject*) { aResetUpdate(); };

@@ -32,7 +32,7 @@ QLabel* Etiket(QWidget* foraelder, const char* navn, const QString& tekst, int x
 
 Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TForm(parent), FBilleder(&billeder) {
   setObjectName(QStringLiteral("strukturform"));
-  setWindowTitle(QStringLiteral("Indsæt struktur"));
+  setWindowTitle(tr("Indsæt struktur"));
   setFont(TFont(QStringLiteral("Tahoma"), -11, clWindowText).ToQFont());
   SetFastDialog(374, 582);
   SetTopmost(true);
@@ -42,32 +42,32 @@ Tstrukturform::Tstrukturform(const TImageList& billeder, QWidget* parent) : TFor
 void Tstrukturform::Byg() {
   if (strukturListe) return;
   LavListe();
-  Label1 = Etiket(this, "Label1", QStringLiteral("Resultatet er afhængig af følgende naturlove:"), 6, 279);
+  Label1 = Etiket(this, "Label1", tr("Resultatet er afhængig af følgende naturlove:"), 6, 279);
   Label1->setEnabled(false);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setPlainText(QStringLiteral("Fødsel: Tomt felt med præcis 3 naboer.\n"
+  Memo1->setPlainText(tr("Fødsel: Tomt felt med præcis 3 naboer.\n"
                                      "Død: Felt med mindre end 2 naboer eller flere end 3 naboer.\n"
                                      "\n"
                                      "Bevarer livet: Felt med 2 eller 3 naboer."));
   Memo1->setEnabled(false);
   Memo1->setGeometry(0, 298, 374, 66);
-  Label2 = Etiket(this, "Label2", QStringLiteral("Start et nyt univers:"), 6, 370);
+  Label2 = Etiket(this, "Label2", tr("Start et nyt univers:"), 6, 370);
 
-  FsizeBox = new TRadioGroup(QStringLiteral("Feltstørrelse"), {QStringLiteral("Lille"), QStringLiteral("Middel"), QStringLiteral("Stor")}, 3, this);
+  FsizeBox = new TRadioGroup(tr("Feltstørrelse"), {tr("Lille"), tr("Middel"), tr("Stor")}, 3, this);
   FsizeBox->setObjectName(QStringLiteral("sizeBox"));
   FsizeBox->setGeometry(0, 389, 374, 44);
-  FsizeBox->setToolTip(QStringLiteral("Gem eventuelt eksisterende struktur før ændring af feltstørrelse"));
+  FsizeBox->setToolTip(tr("Gem eventuelt eksisterende struktur før ændring af feltstørrelse"));
   FsizeBox->SetItemIndex(0);
   FsizeBox->OnClick = [this](TObject*) { emit setFeltDim(FsizeBox->ItemIndex()); };
 
   auto* Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(0, 433, 374, 31);
-  FfigurBox = new QCheckBox(QStringLiteral("Anvend ellipser"), Panel1);
+  FfigurBox = new QCheckBox(tr("Anvend ellipser"), Panel1);
   FfigurBox->setObjectName(QStringLiteral("figurBox"));
   FfigurBox->setGeometry(3, 3, 120, 25);
-  FomridsBox = new QCheckBox(QStringLiteral("Uden feltomrids"), Panel1);
+  FomridsBox = new QCheckBox(tr("Uden feltomrids"), Panel1);
   FomridsBox->setObjectName(QStringLiteral("omridsBox"));
   FomridsBox->setGeometry(129, 3, 120, 25);
   // A change made by the program counts as a click too.
@@ -77,8 +77,8 @@ void Tstrukturform::Byg() {
   auto* Panel2 = new QWidget(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setGeometry(0, 464, 374, 72);
-  Etiket(Panel2, "Label3", QStringLiteral("Baggrundsfarve"), 16, 8);
-  Etiket(Panel2, "Label4", QStringLiteral("Feltfarve"), 170, 8);
+  Etiket(Panel2, "Label3", tr("Baggrundsfarve"), 16, 8);
+  Etiket(Panel2, "Label4", tr("Feltfarve"), 170, 8);
   FfarveBoksBg = new TFarveBoks(Panel2);
   FfarveBoksBg->setObjectName(QStringLiteral("farveBoksBg"));
   FfarveBoksBg->setGeometry(16, 27, 128, 33);
@@ -113,7 +113,7 @@ void Tstrukturform::LavListe() {
   strukturListe->setObjectName(QStringLiteral("strukturListe"));
   strukturListe->setGeometry(0, 0, 374, 273);
   strukturListe->setHorizontalHeaderLabels(
-      {QStringLiteral("Type"), QStringLiteral("Art"), QStringLiteral("Resultat"), QStringLiteral("Levetid")});
+      {tr("Type"), tr("Art"), tr("Resultat"), tr("Levetid")});
   strukturListe->verticalHeader()->hide();
   strukturListe->verticalHeader()->setDefaultSectionSize(17);
   strukturListe->setShowGrid(true);
@@ -138,7 +138,7 @@ void Tstrukturform::LavListe() {
     const TStrukturTekst& t = StrukturTekster[std::size_t(raekke)];
     int kolonne = 0;
     for (const char* tekst : {t.type, t.art, t.resultat, t.levetid})
-      strukturListe->setItem(raekke, kolonne++, new QTableWidgetItem(QString::fromUtf8(tekst)));
+      strukturListe->setItem(raekke, kolonne++, new QTableWidgetItem(tr(tekst)));
   }
   connect(strukturListe, &QTableWidget::cellDoubleClicked, this, Haandter(this, &Tstrukturform::strukturListeDblClick));
   strukturListe->installEventFilter(this);
@@ -160,10 +160,10 @@ void Tstrukturform::LavBund(const TImageList& billeder) {
   knap("infoknap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::info))->setIcon(billeder.Ikon(bnInfo));
   QPushButton* lov = knap("lovKnap", QString(), 20, alLeft, Haandter(this, &Tstrukturform::lovKnapClick));
   lov->setIcon(billeder.Ikon(bnLove));
-  lov->setToolTip(QStringLiteral("Klik her for at ændre naturlove"));
-  knap("loadKnap", QStringLiteral("Vælg"), 75, alRight, Haandter(this, &Tstrukturform::loadKnapClick));
-  knap("loadLukKnap", QStringLiteral("Vælg og luk"), 75, alRight, Haandter(this, &Tstrukturform::loadLukKnapClick));
-  knap("lukKnap", QStringLiteral("Luk"), 75, alRight, Haandter(this, &Tstrukturform::lukKnapClick));
+  lov->setToolTip(tr("Klik her for at ændre naturlove"));
+  knap("loadKnap", tr("Vælg"), 75, alRight, Haandter(this, &Tstrukturform::loadKnapClick));
+  knap("loadLukKnap", tr("Vælg og luk"), 75, alRight, Haandter(this, &Tstrukturform::loadLukKnapClick));
+  knap("lukKnap", tr("Luk"), 75, alRight, Haandter(this, &Tstrukturform::lukKnapClick));
 }
 
 void Tstrukturform::VisOptioner(const TOptioner& optioner) {

@@ -6,6 +6,7 @@
 #include "kit/Strimmel.h"
 #include "kit/TFeltBit.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -22,11 +23,14 @@ QByteArray AntalBytes(int Antal) {
 
 // A strip named ….ant would be its own count file (on a disk that ignores
 // case also ….ANT).
-void TjekIkkeAntal(const QString& FNavn, const char* hvad) {
-  if (TFeltBit::GetExt(FNavn).compare(QLatin1String("ant"), Qt::CaseInsensitive) == 0)
-    throw EFejl(QStringLiteral("Billedlisten kan ikke %1 \"%2\": en billedfil, hvis navn ender på \"ant\", "
-                               "ville være sin egen tællefil. Vælg et andet navn.")
-                    .arg(QString::fromUtf8(hvad), Filer::Vist(FNavn)));
+void TjekIkkeAntal(const QString& FNavn, bool gem) {
+  if (TFeltBit::GetExt(FNavn).compare(QLatin1String("ant"), Qt::CaseInsensitive) != 0) return;
+  const QString tekst =
+      gem ? QCoreApplication::translate("TFeltBit", "Billedlisten kan ikke gemmes som \"%1\": en billedfil, hvis navn ender på "
+                                                    "\"ant\", ville være sin egen tællefil. Vælg et andet navn.")
+          : QCoreApplication::translate("TFeltBit", "Billedlisten kan ikke hentes fra \"%1\": en billedfil, hvis navn ender på "
+                                                    "\"ant\", ville være sin egen tællefil. Vælg et andet navn.");
+  throw EFejl(tekst.arg(Filer::Vist(FNavn)));
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ int TFeltBit::GemListe(const QString& FNavn) {
   if (!FBitmapListe) return 0;
   const int n = FBitmapListe->Count();
   if (n == 0) return 0;
-  TjekIkkeAntal(FNavn, "gemmes som");
+  TjekIkkeAntal(FNavn, true);
   // Strip and count go in place together, so that a failure leaves the old
   // pair: a new count beside an old strip would cut it wrong.
   const QByteArray data = Strimmel::Kod(Strimmel::Saml(*FBitmapListe), Format(FNavn), FJpgKvalitet);
@@ -62,7 +66,7 @@ int TFeltBit::GemListe(const QString& FNavn) {
 
 int TFeltBit::HentListe(const QString& FNavn) {
   if (!FBitmapListe || !QFileInfo(FNavn).isFile()) return 0;
-  TjekIkkeAntal(FNavn, "hentes fra");
+  TjekIkkeAntal(FNavn, false);
   const int n = HentAntal(FNavn);
   if (n == 0) return 0;
   Strimmel::TjekAntal(n, AntalFilnavn(FNavn));

@@ -33,7 +33,7 @@ void TTekstFelter::SetCompoTekst(TCompoTekst* v) {
 }
 
 void TTekstFelter::SaetIndgang(int Nr, const QString& S) {
-  if (Nr < 0) throw EFejl(QStringLiteral("Listeindekset %1 ligger uden for listen.").arg(Nr));
+  if (Nr < 0) throw EFejl(tr("Listeindekset %1 ligger uden for listen.").arg(Nr));
   while (FTekstListe.size() <= Nr) FTekstListe.append(QString());
   FTekstListe[Nr] = S;
 }

@@ -1,5 +1,6 @@
 #include "kurve/KurveTegning.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -37,14 +38,14 @@ QPointF TKurveLayout::Sted(double generation, double levende) const {
   return {plot.left() + ax * plot.width(), plot.bottom() - ay * plot.height()};
 }
 
-QString AkseTal(double v) { return QLocale(QLocale::Danish).toString(qlonglong(std::llround(v))); }
+QString AkseTal(double v) { return QLocale().toString(qlonglong(std::llround(v))); }
 
 QString MaerkeTekst(const TMoensterTilstand& t) {
   switch (t.art) {
-    case maForsvandt: return QStringLiteral("Forsvandt");
-    case maUforanderlig: return QStringLiteral("Uforanderlig");
-    case maGentages: return QStringLiteral("Gentages hver %1. fra %2").arg(t.periode).arg(AkseTal(t.generation));
-    case maVandrer: return QStringLiteral("Vandrer hver %1.").arg(t.periode);
+    case maForsvandt: return QCoreApplication::translate("KurveTegning", "Forsvandt");
+    case maUforanderlig: return QCoreApplication::translate("KurveTegning", "Uforanderlig");
+    case maGentages: return QCoreApplication::translate("KurveTegning", "Gentages hver %1. fra %2").arg(t.periode).arg(AkseTal(t.generation));
+    case maVandrer: return QCoreApplication::translate("KurveTegning", "Vandrer hver %1.").arg(t.periode);
     case maUkendt:
     case maTomt: break;
   }
@@ -70,7 +71,7 @@ TKurveLayout LavKurveLayout(const TBefolkningsKurve& kurve, QSizeF stoerrelse, b
   layout.y = BefolkningsAkse(kurve.MaksLevende(), logaritmisk, std::max(2, int(hoejde / (2.5 * linje))));
   qreal tal = 0;
   for (const double v : layout.y.maerker) tal = std::max(tal, maal.horizontalAdvance(AkseTal(v)));
-  const qreal venstre = std::ceil(std::max(tal, maal.horizontalAdvance(QStringLiteral("Levende")) / 2)) + 12;
+  const qreal venstre = std::ceil(std::max(tal, maal.horizontalAdvance(QCoreApplication::translate("KurveTegning", "Levende")) / 2)) + 12;
   // The axis's last number reaches half its width past it.
   const qreal bredTal = maal.horizontalAdvance(AkseTal(GenerationsTil(start, nyeste)));
   const qreal hoejre = std::ceil(bredTal / 2) + 10;
@@ -118,8 +119,8 @@ void TegnKurve(QPainter& maler, const TKurveLayout& layout, const TBefolkningsKu
     maler.drawText(QRectF(0, y - linje / 2, plot.left() - 6, linje), Qt::AlignRight | Qt::AlignVCenter, AkseTal(v));
   }
   maler.drawText(QRectF(plot.left(), plot.bottom() + linje + 7, plot.width(), linje), Qt::AlignCenter,
-                 QStringLiteral("Generation"));
-  maler.drawText(QRectF(2, 2, plot.width(), linje), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Levende"));
+                 QCoreApplication::translate("KurveTegning", "Generation"));
+  maler.drawText(QRectF(2, 2, plot.width(), linje), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("KurveTegning", "Levende"));
 
   // The marks, their texts in rows when they would overlap.
   maler.setClipRect(plot.toAlignedRect());

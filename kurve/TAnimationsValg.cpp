@@ -26,7 +26,7 @@ int TAnimationsValg::StandardSide(int bredde, int hoejde, int vistSide) {
 TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int periode, int generationer, QWidget* ejer)
     : QDialog(ejer), FBredde(bredde), FHoejde(hoejde) {
   setObjectName(QStringLiteral("animationsValg"));
-  setWindowTitle(QStringLiteral("Gem animation"));
+  setWindowTitle(tr("Gem animation"));
   // A question of fixed size: no maximise button.
   setWindowFlags((windowFlags() & ~Qt::WindowMinMaxButtonsHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -36,20 +36,20 @@ TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int perio
   FGenerationer->setObjectName(QStringLiteral("generationer"));
   FGenerationer->setRange(1, MaksGenerationer);
   FGenerationer->setValue(generationer >= 1 && generationer <= MaksGenerationer ? generationer : StandardGenerationer);
-  felter->addRow(QStringLiteral("Generationer efter den nuværende:"), FGenerationer);
+  felter->addRow(tr("Generationer efter den nuværende:"), FGenerationer);
   FSide = new QComboBox;
   FSide->setObjectName(QStringLiteral("side"));
   for (const int side : Sider) FSide->addItem(QString::number(side), side);
   FSide->setCurrentIndex(FSide->findData(StandardSide(bredde, hoejde, vistSide)));
-  felter->addRow(QStringLiteral("Pixels pr. felt:"), FSide);
+  felter->addRow(tr("Pixels pr. felt:"), FSide);
   FStoerrelse = new QLabel;
   FStoerrelse->setObjectName(QStringLiteral("stoerrelse"));
-  felter->addRow(QStringLiteral("Billedet bliver:"), FStoerrelse);
-  felter->addRow(QStringLiteral("Hvert billede vises:"),
-                 new QLabel(QStringLiteral("%1 ms, som skyderens hastighed").arg(AkseTal(periode))));
+  felter->addRow(tr("Billedet bliver:"), FStoerrelse);
+  felter->addRow(tr("Hvert billede vises:"),
+                 new QLabel(tr("%1 ms, som skyderens hastighed").arg(AkseTal(periode))));
   auto* knapper = new QDialogButtonBox;
-  knapper->addButton(QStringLiteral("Gem…"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  knapper->addButton(QStringLiteral("Annuller"), QDialogButtonBox::RejectRole);
+  knapper->addButton(tr("Gem…"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  knapper->addButton(tr("Annuller"), QDialogButtonBox::RejectRole);
   connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
   felter->addRow(knapper);
@@ -62,7 +62,7 @@ int TAnimationsValg::Side() const { return FSide->currentData().toInt(); }
 
 void TAnimationsValg::visStoerrelse() {
   FStoerrelse->setText(
-      QStringLiteral("%1 × %2 pixels").arg(AkseTal(double(FBredde) * Side()), AkseTal(double(FHoejde) * Side())));
+      tr("%1 × %2 pixels").arg(AkseTal(double(FBredde) * Side()), AkseTal(double(FHoejde) * Side())));
 }
 
 std::optional<TAnimationsValg::TSvar> TAnimationsValg::Spoerg(int bredde, int hoejde, int vistSide, int periode,

@@ -14,7 +14,7 @@ constexpr int Bjaelke = 31;
 
 TBefolkningsform::TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* parent) : TForm(parent) {
   setObjectName(QStringLiteral("befolkningsform"));
-  setWindowTitle(QStringLiteral("Befolkning"));
+  setWindowTitle(tr("Befolkning"));
   setFont(TFont(QStringLiteral("Tahoma"), -11, clWindowText).ToQFont());
   setMinimumSize(380, 220);
   resize(560, 360);
@@ -24,7 +24,7 @@ TBefolkningsform::TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* pare
 
   FPanel = new TPanel(this);
   FPanel->setObjectName(QStringLiteral("befolkningsPanel"));
-  FLogBoks = new QCheckBox(QStringLiteral("Logaritmisk skala"));
+  FLogBoks = new QCheckBox(tr("Logaritmisk skala"));
   FLogBoks->setObjectName(QStringLiteral("logBoks"));
   FLogBoks->resize(FLogBoks->sizeHint().width(), 23);
   connect(FLogBoks, &QCheckBox::toggled, this, [this](bool log) { FKontrol->SetLogaritmisk(log); });
@@ -38,9 +38,9 @@ TBefolkningsform::TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* pare
     return k;
   };
   // Added from the right edge in.
-  connect(knap("lukKnap", QStringLiteral("Luk"), 75), &QPushButton::clicked, this, [this] { close(); });
-  connect(knap("gemTalKnap", QStringLiteral("Gem tal…"), 75), &QPushButton::clicked, this, [this] { emit gemTal(); });
-  connect(knap("gemBilledeKnap", QStringLiteral("Gem billede…"), 90), &QPushButton::clicked, this,
+  connect(knap("lukKnap", tr("Luk"), 75), &QPushButton::clicked, this, [this] { close(); });
+  connect(knap("gemTalKnap", tr("Gem tal…"), 75), &QPushButton::clicked, this, [this] { emit gemTal(); });
+  connect(knap("gemBilledeKnap", tr("Gem billede…"), 90), &QPushButton::clicked, this,
           [this] { emit gemBillede(); });
 
   auto* luk = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -2,6 +2,7 @@
 
 #include "platform/EFejl.h"
 
+#include <QCoreApplication>
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace {
 
 [[noreturn]] void Fejl(int kode) {
   const char* tekst = GifErrorString(kode);
-  throw EFejl(QStringLiteral("Animationen kunne ikke laves: %1.")
-                  .arg(tekst ? QString::fromLatin1(tekst) : QStringLiteral("fejl %1").arg(kode)));
+  throw EFejl(QCoreApplication::translate("TGifSkriver", "Animationen kunne ikke laves: %1.")
+                  .arg(tekst ? QString::fromLatin1(tekst) : QCoreApplication::translate("TGifSkriver", "fejl %1").arg(kode)));
 }
 
 }  // namespace
@@ -21,7 +22,7 @@ namespace {
 TGifSkriver::TGifSkriver(int bredde, int hoejde, QRgb farve0, QRgb farve1, int forsinkelse)
     : FBredde(bredde), FHoejde(hoejde), FForsinkelse(forsinkelse) {
   if (bredde < 1 || hoejde < 1 || bredde > 65535 || hoejde > 65535)
-    throw EFejl(QStringLiteral("Et GIF-billede kan ikke være %1 × %2 pixels.").arg(bredde).arg(hoejde));
+    throw EFejl(QCoreApplication::translate("TGifSkriver", "Et GIF-billede kan ikke være %1 × %2 pixels.").arg(bredde).arg(hoejde));
   int fejl = 0;
   FGif = EGifOpen(this, &TGifSkriver::Skriv, &fejl);
   if (!FGif) Fejl(fejl);
@@ -57,11 +58,11 @@ void TGifSkriver::Tjek(int resultat) const {
 }
 
 void TGifSkriver::Billede(QRect omraade, std::span<const std::uint8_t> pixels) {
-  if (!FGif) throw EFejl(QStringLiteral("Animationen er allerede afsluttet."));
+  if (!FGif) throw EFejl(QCoreApplication::translate("TGifSkriver", "Animationen er allerede afsluttet."));
   if (FFoerste) omraade = QRect(0, 0, FBredde, FHoejde);
   if (omraade.isEmpty() || !QRect(0, 0, FBredde, FHoejde).contains(omraade) ||
       pixels.size() != std::size_t(omraade.width()) * std::size_t(omraade.height()))
-    throw EFejl(QStringLiteral("Animationen fik et billede af forkert størrelse."));
+    throw EFejl(QCoreApplication::translate("TGifSkriver", "Animationen fik et billede af forkert størrelse."));
   FFoerste = false;
   // Each frame stays under the next, which covers only what changed.
   GraphicsControlBlock styring{DISPOSE_DO_NOT, false, FForsinkelse, NO_TRANSPARENT_COLOR};
@@ -78,7 +79,7 @@ void TGifSkriver::Billede(QRect omraade, std::span<const std::uint8_t> pixels) {
 }
 
 QByteArray TGifSkriver::Afslut() {
-  if (!FGif) throw EFejl(QStringLiteral("Animationen er allerede afsluttet."));
+  if (!FGif) throw EFejl(QCoreApplication::translate("TGifSkriver", "Animationen er allerede afsluttet."));
   int fejl = 0;
   const int resultat = EGifCloseFile(std::exchange(FGif, nullptr), &fejl);
   if (resultat != GIF_OK) Fejl(fejl);

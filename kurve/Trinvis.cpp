@@ -7,7 +7,7 @@
 
 bool KoerTrinvis(QWidget* ejer, const QString& titel, const QString& tekst, int antal,
                  const std::function<bool()>& trin, const std::function<qint64()>& ur) {
-  QProgressDialog dialog(tekst, QStringLiteral("Annuller"), 0, std::max(antal, 1), ejer);
+  QProgressDialog dialog(tekst, QCoreApplication::translate("Trinvis", "Annuller"), 0, std::max(antal, 1), ejer);
   dialog.setObjectName(QStringLiteral("fremskridt"));
   dialog.setWindowTitle(titel);
   dialog.setWindowModality(Qt::ApplicationModal);

@@ -2,6 +2,7 @@
 
 #include "platform/EFejl.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageWriter>
 
@@ -35,6 +36,6 @@ QByteArray PngBytes(const QImage& billede) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter skriver(&buffer, "png");
   if (!skriver.write(billede))
-    throw EFejl(QStringLiteral("Billedet kunne ikke laves som PNG: %1").arg(skriver.errorString()));
+    throw EFejl(QCoreApplication::translate("UniversBillede", "Billedet kunne ikke laves som PNG: %1").arg(skriver.errorString()));
   return bytes;
 }

@@ -2,9 +2,11 @@
 
 #include "platform/EFejl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -22,25 +24,25 @@ namespace Filer {
 
 QString Aarsag(int fejlnr) {
   switch (fejlnr) {
-    case ENOENT: return QStringLiteral("filen eller mappen findes ikke");
-    case ENOTDIR: return QStringLiteral("en del af stien er ikke en mappe");
-    case EISDIR: return QStringLiteral("det er en mappe");
+    case ENOENT: return QCoreApplication::translate("Filer", "filen eller mappen findes ikke");
+    case ENOTDIR: return QCoreApplication::translate("Filer", "en del af stien er ikke en mappe");
+    case EISDIR: return QCoreApplication::translate("Filer", "det er en mappe");
     case EACCES:
-    case EPERM: return QStringLiteral("adgang nægtet");
-    case EROFS: return QStringLiteral("drevet er skrivebeskyttet");
-    case ENOSPC: return QStringLiteral("der er ikke mere plads på drevet");
-    case EDQUOT: return QStringLiteral("der er ikke mere plads i din kvote på drevet");
-    case EFBIG: return QStringLiteral("filen bliver for stor");
-    case ENAMETOOLONG: return QStringLiteral("navnet er for langt");
-    case ELOOP: return QStringLiteral("stien har for mange henvisninger");
-    case EIO: return QStringLiteral("drevet kunne ikke læses eller skrives");
+    case EPERM: return QCoreApplication::translate("Filer", "adgang nægtet");
+    case EROFS: return QCoreApplication::translate("Filer", "drevet er skrivebeskyttet");
+    case ENOSPC: return QCoreApplication::translate("Filer", "der er ikke mere plads på drevet");
+    case EDQUOT: return QCoreApplication::translate("Filer", "der er ikke mere plads i din kvote på drevet");
+    case EFBIG: return QCoreApplication::translate("Filer", "filen bliver for stor");
+    case ENAMETOOLONG: return QCoreApplication::translate("Filer", "navnet er for langt");
+    case ELOOP: return QCoreApplication::translate("Filer", "stien har for mange henvisninger");
+    case EIO: return QCoreApplication::translate("Filer", "drevet kunne ikke læses eller skrives");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("filen er i brug");
+    case ETXTBSY: return QCoreApplication::translate("Filer", "filen er i brug");
     case EMFILE:
-    case ENFILE: return QStringLiteral("for mange filer er åbne");
-    case ENOMEM: return QStringLiteral("der er ikke hukommelse nok");
-    case EXDEV: return QStringLiteral("filen og dens mappe ligger på hvert sit drev");
-    default: return QStringLiteral("systemet meldte fejl nr. %1").arg(fejlnr);
+    case ENFILE: return QCoreApplication::translate("Filer", "for mange filer er åbne");
+    case ENOMEM: return QCoreApplication::translate("Filer", "der er ikke hukommelse nok");
+    case EXDEV: return QCoreApplication::translate("Filer", "filen og dens mappe ligger på hvert sit drev");
+    default: return QCoreApplication::translate("Filer", "systemet meldte fejl nr. %1").arg(fejlnr);
   }
 }
 
@@ -48,7 +50,7 @@ QString Aarsag(int fejlnr) {
 // most one decimal, rounded up, so that a file just above a limit never
 // reads as the limit itself.
 QString Stoerrelse(qint64 bytes) {
-  if (bytes < 1024) return QStringLiteral("%1 byte").arg(bytes);
+  if (bytes < 1024) return QCoreApplication::translate("Filer", "%1 byte").arg(bytes);
   const char* enheder[] = {"KB", "MB", "GB", "TB"};
   qint64 enhed = 1024;
   int nr = 0;
@@ -57,8 +59,10 @@ QString Stoerrelse(qint64 bytes) {
     ++nr;
   }
   const qint64 tiendedele = (bytes * 10 + enhed - 1) / enhed;
-  const QString tal = tiendedele % 10 ? QStringLiteral("%1,%2").arg(tiendedele / 10).arg(tiendedele % 10)
-                                      : QString::number(tiendedele / 10);
+  // The decimal sign of the user's language: "1,5 MB" in Danish.
+  QLocale sprog;
+  sprog.setNumberOptions(QLocale::OmitGroupSeparator);
+  const QString tal = sprog.toString(double(tiendedele) / 10, 'f', tiendedele % 10 ? 1 : 0);
   return tal + QLatin1Char(' ') + QLatin1String(enheder[nr]);
 }
 
@@ -70,17 +74,17 @@ using Filer::Aarsag;
 using Filer::Stoerrelse;
 
 EFejl IkkeAabnet(const QString& filnavn, const QString& aarsag) {
-  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
+  return EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
 }
 
 EFejl IkkeGemt(const QString& filnavn, const QString& aarsag) {
-  return EFejl(QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
+  return EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
 }
 
-QString IkkeAlmindelig() { return QStringLiteral("det er ikke en almindelig fil"); }
+QString IkkeAlmindelig() { return QCoreApplication::translate("Filer", "det er ikke en almindelig fil"); }
 
 EFejl ForStor(const QString& filnavn, qint64 bytes, qint64 maks) {
-  return EFejl(QStringLiteral("Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
+  return EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
                    .arg(Filer::Vist(filnavn), Stoerrelse(bytes), Stoerrelse(maks)));
 }
 
@@ -284,7 +288,7 @@ QByteArray Laes(const QString& filnavn, qint64 maks) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw EFejl(QStringLiteral("Filen \"%1\" kunne ikke læses: %2.").arg(Vist(filnavn), Aarsag(errno)));
+      throw EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke læses: %2.").arg(Vist(filnavn), Aarsag(errno)));
     }
     laest += qsizetype(n);
   }
@@ -359,7 +363,7 @@ void TGemning::SynkMappe() const {
   if (fd < 0 || !Synket(fd)) {
     const int fejlnr = errno;
     if (fd >= 0) ::close(fd);
-    throw EFejl(QStringLiteral("Filen \"%1\" er gemt, men det kunne ikke sikres, at drevet har den: %2.")
+    throw EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" er gemt, men det kunne ikke sikres, at drevet har den: %2.")
                     .arg(Vist(FFilnavn), Aarsag(fejlnr)));
   }
   ::close(fd);

@@ -56,6 +56,10 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
 // come as one text with a line per entry.
 QString Formater(const QMetaProperty& egenskab, const QVariant& vaerdi);
 
+// Whether an assignment's text is shown to the user, and so read in the
+// user's language: every text and list of texts but a name (a font's).
+bool ErVistTekst(const TFormTildeling& tildeling);
+
 // Whether the value equals the property's stored default in that class.
 bool ErStandard(const QMetaObject* klasse, const QMetaProperty& egenskab, const QVariant& vaerdi);
 

@@ -3,6 +3,7 @@
 #include "platform/EFejl.h"
 #include "platform/Filer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -154,10 +155,10 @@ namespace Jpeg {
 
 QImage Laes(const QByteArray& data, const QString& navn) {
   const auto fejl = [&navn](const QString& hvorfor) {
-    return EFejl(QStringLiteral("Billedet i filen \"%1\" kan ikke læses som JPEG: %2").arg(Filer::Vist(navn), hvorfor));
+    return EFejl(QCoreApplication::translate("Jpeg", "Billedet i filen \"%1\" kan ikke læses som JPEG: %2").arg(Filer::Vist(navn), hvorfor));
   };
   auto* l = static_cast<Laesning*>(std::calloc(1, sizeof(Laesning)));
-  if (!l) throw fejl(QStringLiteral("der er ikke hukommelse nok."));
+  if (!l) throw fejl(QCoreApplication::translate("Jpeg", "der er ikke hukommelse nok."));
   const auto ryd = [l] {
     if (l->skabt) jpeg_destroy_decompress(&l->info);
     std::free(l->raekke);
@@ -169,10 +170,10 @@ QImage Laes(const QByteArray& data, const QString& navn) {
     hvorfor = QString::fromLocal8Bit(l->fejl.besked);
   } else if (l->info.image_width == 0 || l->info.image_height == 0 ||
              (long long)l->info.image_width * l->info.image_height > MaksPixels) {
-    hvorfor = QStringLiteral("billedet er for stort (%1 × %2 punkter).").arg(l->info.image_width).arg(l->info.image_height);
+    hvorfor = QCoreApplication::translate("Jpeg", "billedet er for stort (%1 × %2 punkter).").arg(l->info.image_width).arg(l->info.image_height);
   } else {
     billede = QImage(int(l->info.image_width), int(l->info.image_height), QImage::Format_RGB32);
-    if (billede.isNull()) hvorfor = QStringLiteral("der er ikke hukommelse nok.");
+    if (billede.isNull()) hvorfor = QCoreApplication::translate("Jpeg", "der er ikke hukommelse nok.");
     else if (!LaesPixels(l, billede.bits(), std::size_t(billede.bytesPerLine())))
       hvorfor = QString::fromLocal8Bit(l->fejl.besked);
   }
@@ -184,7 +185,7 @@ QImage Laes(const QByteArray& data, const QString& navn) {
 QByteArray Skriv(const QImage& billede, int kvalitet) {
   const QImage rgb = billede.convertToFormat(QImage::Format_RGB32);
   auto* s = static_cast<Skrivning*>(std::calloc(1, sizeof(Skrivning)));
-  if (!s) throw EFejl(QStringLiteral("Der er ikke hukommelse nok til at lave JPEG-billedet."));
+  if (!s) throw EFejl(QCoreApplication::translate("Jpeg", "Der er ikke hukommelse nok til at lave JPEG-billedet."));
   const bool kodet = !rgb.isNull() && Kod(s, rgb.constBits(), std::size_t(rgb.bytesPerLine()), rgb.width(), rgb.height(),
                                            std::clamp(kvalitet, 1, 100));
   QByteArray resultat;
@@ -194,7 +195,7 @@ QByteArray Skriv(const QImage& billede, int kvalitet) {
   std::free(s->ud);
   std::free(s->raekke);
   std::free(s);
-  if (!kodet) throw EFejl(QStringLiteral("Billedet kan ikke gemmes som JPEG: %1").arg(besked));
+  if (!kodet) throw EFejl(QCoreApplication::translate("Jpeg", "Billedet kan ikke gemmes som JPEG: %1").arg(besked));
   return resultat;
 }
 

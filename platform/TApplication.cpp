@@ -3,12 +3,12 @@
 #include "platform/EFejl.h"
 #include "platform/TFont.h"
 #include "platform/x11/X11Vindue.h"
+#include "sprog/Sprog.h"
 
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTranslator>
 
 #include <cerrno>
 #include <new>
@@ -36,10 +36,12 @@ void HoldTilbage(QtMsgType art, const QMessageLogContext& sted, const QString& t
     return;
   }
   const QByteArray skaerm = qgetenv("DISPLAY");
-  const QString hvilken = skaerm.isEmpty() ? QStringLiteral("DISPLAY er ikke sat")
-                                           : QStringLiteral("DISPLAY er \"%1\"").arg(QString::fromLocal8Bit(skaerm));
+  const auto oversat = [](const char* kilde) { return Sprog::FoerProgrammet("TApplication", kilde); };
+  const QString hvilken = skaerm.isEmpty()
+                              ? oversat(QT_TRANSLATE_NOOP("TApplication", "DISPLAY er ikke sat"))
+                              : oversat(QT_TRANSLATE_NOOP("TApplication", "DISPLAY er \"%1\"")).arg(QString::fromLocal8Bit(skaerm));
   const QByteArray linje =
-      QStringLiteral("Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1).\n").arg(hvilken).toUtf8();
+      oversat(QT_TRANSLATE_NOOP("TApplication", "Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1).")).arg(hvilken).toUtf8() + '\n';
   (void)!::write(STDERR_FILENO, linje.constData(), std::size_t(linje.size()));
   ::_exit(1);
 }
@@ -93,11 +95,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(HoldQtsBeskede
   // from shared memory) overlaps none of its siblings: they need none.
   setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   RegistrerSkrifttyper();
-  // Qt's own texts (the file dialogs, the buttons of the message boxes) in
-  // Danish like the rest of the program, when the translations are installed.
-  auto* oversaettelse = new QTranslator(this);
-  if (oversaettelse->load(QStringLiteral("qtbase_da"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(oversaettelse);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -113,7 +110,7 @@ void TApplication::ShowException(const std::exception& fejl) {
   const auto* egen = dynamic_cast<const EFejl*>(&fejl);
   QString tekst = egen ? egen->Besked() : QString::fromUtf8(fejl.what());
   if (dynamic_cast<const std::bad_alloc*>(&fejl))
-    tekst = QStringLiteral("Der er ikke hukommelse nok til at gøre handlingen færdig.");
+    tekst = QCoreApplication::translate("TApplication", "Der er ikke hukommelse nok til at gøre handlingen færdig.");
   VisBoks(QMessageBox::Critical, QStringLiteral("Celvaria"), tekst);
 }
 
@@ -121,7 +118,7 @@ QWidget* TApplication::MainForm() { return Hovedform(); }
 
 void TApplication::SetMainForm(QWidget* form) { Hovedform() = form; }
 
-void VisInformation(const QString& tekst) { VisBoks(QMessageBox::Information, QStringLiteral("Information"), tekst); }
+void VisInformation(const QString& tekst) { VisBoks(QMessageBox::Information, QCoreApplication::translate("TApplication", "Information"), tekst); }
 
 bool SpoergJa(const QString& tekst) {
   return VisBoks(QMessageBox::Question, QStringLiteral("Celvaria"), tekst, QMessageBox::Yes | QMessageBox::No,

@@ -1,5 +1,7 @@
 #include "platform/TBitmap.h"
 
+#include <QCoreApplication>
+
 #include "platform/Bmp.h"
 #include "platform/EFejl.h"
 
@@ -20,7 +22,7 @@ void TBitmap::SetData(const QByteArray& data) {
   if (!data.isEmpty()) {
     QString hvorfor;
     billede = Bmp::Afkod(data, hvorfor);
-    if (billede.isNull()) throw EFejl(QStringLiteral("billedet kan ikke læses som BMP: %1").arg(hvorfor));
+    if (billede.isNull()) throw EFejl(QCoreApplication::translate("TBitmap", "billedet kan ikke læses som BMP: %1").arg(hvorfor));
   }
   FBillede = billede;
   Aendret();

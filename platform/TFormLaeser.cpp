@@ -4,6 +4,7 @@
 #include "platform/FormEgenskaber.h"
 #include "platform/TFormTekst.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QWidget>
@@ -34,8 +35,9 @@ class Laeser {
   void Laes(const TFormObjekt& form) {
     if (!ErAfKlasse(FRod, form.Klasse))
       FormFejl(FKilde, form.Linje,
-               QStringLiteral("formen er til en %1, ikke til en %2.").arg(form.Klasse, QLatin1String(FRod->metaObject()->className())));
+               QCoreApplication::translate("Form", "formen er til en %1, ikke til en %2.").arg(form.Klasse, QLatin1String(FRod->metaObject()->className())));
     FRod->setObjectName(form.Navn);
+    FKontekst = form.Klasse.toUtf8();
     // All objects first, so that references may point forward.
     std::vector<std::pair<QObject*, const TFormObjekt*>> objekter{{FRod, &form}};
     Skab(FRod, form, objekter);
@@ -47,7 +49,7 @@ class Laeser {
     for (const TFormObjekt& barn : form.Boern) {
       QObject* objekt = Komponent(barn.Navn);
       if (objekt && !ErAfKlasse(objekt, barn.Klasse))
-        FormFejl(FKilde, barn.Linje, QStringLiteral("%1 er ikke en %2.").arg(barn.Navn, barn.Klasse));
+        FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "%1 er ikke en %2.").arg(barn.Navn, barn.Klasse));
       if (!objekt) objekt = Ny(forael, barn);
       objekter.emplace_back(objekt, &barn);
       Skab(objekt, barn, objekter);
@@ -59,16 +61,16 @@ class Laeser {
       return barn.Klasse.compare(QLatin1String(k->className()), Qt::CaseInsensitive) == 0;
     });
     if (klasse == FKlasser.end())
-      FormFejl(FKilde, barn.Linje, QStringLiteral("klassen %1 kendes ikke her.").arg(barn.Klasse));
+      FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "klassen %1 kendes ikke her.").arg(barn.Klasse));
     QObject* objekt = nullptr;
     if ((*klasse)->inherits(&QWidget::staticMetaObject)) {
       auto* vindue = qobject_cast<QWidget*>(forael);
-      if (!vindue) FormFejl(FKilde, barn.Linje, QStringLiteral("%1 skal ligge i et vindue.").arg(barn.Navn));
+      if (!vindue) FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "%1 skal ligge i et vindue.").arg(barn.Navn));
       objekt = (*klasse)->newInstance(Q_ARG(QWidget*, vindue));
     } else {
       objekt = (*klasse)->newInstance(Q_ARG(QObject*, forael));
     }
-    if (!objekt) FormFejl(FKilde, barn.Linje, QStringLiteral("klassen %1 kan ikke skabes fra en form.").arg(barn.Klasse));
+    if (!objekt) FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "klassen %1 kan ikke skabes fra en form.").arg(barn.Klasse));
     objekt->setObjectName(barn.Navn);
     return objekt;
   }
@@ -80,7 +82,7 @@ class Laeser {
 
   [[noreturn]] void UkendtEgenskab(const TFormTildeling& t, int trin, const QMetaObject* klasse) const {
     FormFejl(FKilde, t.Linje,
-             QStringLiteral("%1 har ingen egenskab ved navn %2.").arg(QLatin1String(klasse->className()), t.Sti[trin]));
+             QCoreApplication::translate("Form", "%1 har ingen egenskab ved navn %2.").arg(QLatin1String(klasse->className()), t.Sti[trin]));
   }
 
   // The property indexes along the assignment's path; checks that each step exists.
@@ -95,12 +97,12 @@ class Laeser {
       switch (Art(*egenskab)) {
         case egIndlejret:
           objekt = *static_cast<QObject* const*>(egenskab->read(objekt).constData());
-          if (!objekt) FormFejl(FKilde, t.Linje, QStringLiteral("%1 er tom.").arg(t.Sti[trin]));
+          if (!objekt) FormFejl(FKilde, t.Linje, QCoreApplication::translate("Form", "%1 er tom.").arg(t.Sti[trin]));
           klasse = objekt->metaObject();
           break;
         case egGadget: klasse = egenskab->metaType().metaObject(); break;
         default:
-          FormFejl(FKilde, t.Linje, QStringLiteral("%1 har ingen egenskaber under sig.").arg(t.Sti[trin]));
+          FormFejl(FKilde, t.Linje, QCoreApplication::translate("Form", "%1 har ingen egenskaber under sig.").arg(t.Sti[trin]));
       }
     }
     return indeks;
@@ -143,9 +145,9 @@ class Laeser {
   template <class Skriver>
   void Skriv(const QMetaProperty& egenskab, Skriver skriv, const TFormTildeling& t) {
     if (Art(egenskab) == egIndlejret || Art(egenskab) == egGadget)
-      FormFejl(FKilde, t.Linje, QStringLiteral("%1 sættes egenskab for egenskab (%1.…).").arg(t.Sti.last()));
-    const QVariant v =
-        TilVariant(egenskab, t.Vaerdi, FKilde, [this](const QString& navn) { return Komponent(navn); }, FRod);
+      FormFejl(FKilde, t.Linje, QCoreApplication::translate("Form", "%1 sættes egenskab for egenskab (%1.…).").arg(t.Sti.last()));
+    QVariant v = TilVariant(egenskab, t.Vaerdi, FKilde, [this](const QString& navn) { return Komponent(navn); }, FRod);
+    if (ErVistTekst(t)) v = Oversat(v);
     bool skrevet = false;
     try {
       skrevet = egenskab.isWritable() && skriv(v);
@@ -153,10 +155,23 @@ class Laeser {
       // A setter that refuses the value (a picture that cannot be read).
       FormFejl(FKilde, t.Linje, QStringLiteral("%1: %2").arg(t.Sti.join(QLatin1Char('.')), fejl.Besked()));
     }
-    if (!skrevet) FormFejl(FKilde, t.Linje, QStringLiteral("%1 kan ikke sættes.").arg(t.Sti.join(QLatin1Char('.'))));
+    if (!skrevet) FormFejl(FKilde, t.Linje, QCoreApplication::translate("Form", "%1 kan ikke sættes.").arg(t.Sti.join(QLatin1Char('.'))));
+  }
+
+  // A form's texts are translated in the context of the form's class, as the
+  // list that lupdate reads from the form files has them (sprog/).
+  QVariant Oversat(const QVariant& v) const {
+    const auto oversat = [this](const QString& tekst) {
+      return tekst.isEmpty() ? tekst : QCoreApplication::translate(FKontekst.constData(), tekst.toUtf8().constData());
+    };
+    if (v.metaType().id() == QMetaType::QString) return oversat(v.toString());
+    QStringList liste = v.toStringList();
+    for (QString& tekst : liste) tekst = oversat(tekst);
+    return liste;
   }
 
   QObject* FRod;
+  QByteArray FKontekst;
   const QString& FKilde;
   const QList<const QMetaObject*>& FKlasser;
 };
@@ -171,10 +186,10 @@ void TFormLaeser::Laes(QObject* rod, const QString& tekst, const QString& kilde,
 
 void TFormLaeser::LaesFil(QObject* rod, const QString& filnavn, const QList<const QMetaObject*>& klasser) {
   QFile fil(filnavn);
-  if (!fil.open(QIODevice::ReadOnly)) throw EFejl(QStringLiteral("Formen \"%1\" kan ikke åbnes.").arg(filnavn));
+  if (!fil.open(QIODevice::ReadOnly)) throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" kan ikke åbnes.").arg(filnavn));
   const QByteArray data = fil.readAll();
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString tekst = utf8.decode(data);
-  if (utf8.hasError()) throw EFejl(QStringLiteral("Formen \"%1\" er ikke en tekst i UTF-8.").arg(filnavn));
+  if (utf8.hasError()) throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" er ikke en tekst i UTF-8.").arg(filnavn));
   Laes(rod, tekst, filnavn, klasser);
 }

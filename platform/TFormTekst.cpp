@@ -2,12 +2,13 @@
 
 #include "platform/EFejl.h"
 
+#include <QCoreApplication>
 #include <cctype>
 #include <charconv>
 #include <string>
 
 void FormFejl(const QString& kilde, int linje, const QString& beskrivelse) {
-  throw EFejl(QStringLiteral("Formen \"%1\" kan ikke læses. Linje %2: %3").arg(kilde).arg(linje).arg(beskrivelse));
+  throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" kan ikke læses. Linje %2: %3").arg(kilde).arg(linje).arg(beskrivelse));
 }
 
 QString TFormVaerdi::Vis() const {
@@ -67,7 +68,7 @@ class Skanner {
       s.Tekst = c;
       return s;
     }
-    FormFejl(FKilde, FLinje, QStringLiteral("tegnet \"%1\" hører ikke hjemme her.").arg(c));
+    FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "tegnet \"%1\" hører ikke hjemme her.").arg(c));
   }
 
  private:
@@ -104,8 +105,8 @@ class Skanner {
                          QString::fromStdString(cifre);
     const bool helt = !cifre.empty() && slut == cifre.data() + cifre.size();
     if (helt && (fejl == std::errc::result_out_of_range || v > std::uint64_t(INT64_MAX)))
-      FormFejl(FKilde, FLinje, QStringLiteral("tallet %1 er for stort.").arg(vist));
-    if (!helt || fejl != std::errc()) FormFejl(FKilde, FLinje, QStringLiteral("\"%1\" er ikke et tal.").arg(vist));
+      FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "tallet %1 er for stort.").arg(vist));
+    if (!helt || fejl != std::errc()) FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "\"%1\" er ikke et tal.").arg(vist));
     s.Tal = negativ ? -std::int64_t(v) : std::int64_t(v);
     return s;
   }
@@ -133,7 +134,7 @@ class Skanner {
     ++FPos;
     for (;;) {
       if (FPos >= FTekst.size() || FTekst[FPos] == QLatin1Char('\n') || FTekst[FPos] == QLatin1Char('\r'))
-        FormFejl(FKilde, FLinje, QStringLiteral("teksten slutter ikke på linjen."));
+        FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "teksten slutter ikke på linjen."));
       const QChar c = FTekst[FPos++];
       if (c != QLatin1Char('\'')) {
         tekst += c;
@@ -155,16 +156,16 @@ class Skanner {
     ++FPos;
     QByteArray cifre;
     for (;;) {
-      if (FPos >= FTekst.size()) FormFejl(FKilde, s.Linje, QStringLiteral("de binære data slutter ikke med \"}\"."));
+      if (FPos >= FTekst.size()) FormFejl(FKilde, s.Linje, QCoreApplication::translate("Form", "de binære data slutter ikke med \"}\"."));
       const QChar c = FTekst[FPos++];
       if (c == QLatin1Char('}')) break;
       if (c == QLatin1Char('\n')) ++FLinje;
       if (c.isSpace()) continue;
       if (!isxdigit(c.unicode() < 128 ? c.unicode() : 'x'))
-        FormFejl(FKilde, FLinje, QStringLiteral("tegnet \"%1\" hører ikke hjemme i binære data.").arg(c));
+        FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "tegnet \"%1\" hører ikke hjemme i binære data.").arg(c));
       cifre += char(c.unicode());
     }
-    if (cifre.size() % 2 != 0) FormFejl(FKilde, FLinje, QStringLiteral("de binære data har et ulige antal cifre."));
+    if (cifre.size() % 2 != 0) FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "de binære data har et ulige antal cifre."));
     s.Data = QByteArray::fromHex(cifre);
     return s;
   }
@@ -176,7 +177,7 @@ class Skanner {
     bool ok = false;
     const uint kode = FTekst.mid(start, FPos - start).toUInt(&ok);
     if (!ok || kode == 0 || kode > 0x10FFFF || (kode >= 0xD800 && kode <= 0xDFFF))
-      FormFejl(FKilde, FLinje, QStringLiteral("\"#%1\" er ikke en tegnkode.").arg(FTekst.mid(start, FPos - start)));
+      FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "\"#%1\" er ikke en tegnkode.").arg(FTekst.mid(start, FPos - start)));
     const char32_t tegn = kode;
     return QString::fromUcs4(&tegn, 1);
   }
@@ -193,13 +194,13 @@ class Fortolker {
 
   TFormObjekt Form() {
     TFormObjekt rod = Objekt();
-    if (FSymbol.Art != Symbol::sySlut) Fejl(QStringLiteral("der står mere efter formens sidste \"end\"."));
+    if (FSymbol.Art != Symbol::sySlut) Fejl(QCoreApplication::translate("Form", "der står mere efter formens sidste \"end\"."));
     return rod;
   }
 
   TFormVaerdi EnVaerdi() {
     TFormVaerdi v = Vaerdi();
-    if (FSymbol.Art != Symbol::sySlut) Fejl(QStringLiteral("der står mere efter værdien."));
+    if (FSymbol.Art != Symbol::sySlut) Fejl(QCoreApplication::translate("Form", "der står mere efter værdien."));
     return v;
   }
 
@@ -208,16 +209,16 @@ class Fortolker {
 
   static QString Beskriv(const Symbol& s) {
     switch (s.Art) {
-      case Symbol::sySlut: return QStringLiteral("slutningen af formen");
+      case Symbol::sySlut: return QCoreApplication::translate("Form", "slutningen af formen");
       case Symbol::syTekst: return QStringLiteral("'%1'").arg(s.Tekst);
       case Symbol::syTal: return QString::number(s.Tal);
-      case Symbol::syBinaer: return QStringLiteral("binære data");
+      case Symbol::syBinaer: return QCoreApplication::translate("Form", "binære data");
       default: return QStringLiteral("\"%1\"").arg(s.Tekst);
     }
   }
 
   [[noreturn]] void Forventede(const QString& hvad) {
-    Fejl(QStringLiteral("forventede %1, men fandt %2.").arg(hvad, Beskriv(FSymbol)));
+    Fejl(QCoreApplication::translate("Form", "forventede %1, men fandt %2.").arg(hvad, Beskriv(FSymbol)));
   }
 
   void Frem() { FSymbol = FSkanner.Naeste(); }
@@ -244,9 +245,9 @@ class Fortolker {
     TFormObjekt o;
     o.Linje = FSymbol.Linje;
     Frem();
-    o.Navn = Navn(QStringLiteral("objektets navn"));
+    o.Navn = Navn(QCoreApplication::translate("Form", "objektets navn"));
     Tegn(':');
-    o.Klasse = Navn(QStringLiteral("objektets klasse"));
+    o.Klasse = Navn(QCoreApplication::translate("Form", "objektets klasse"));
     for (;;) {
       if (ErOrd("end")) {
         Frem();
@@ -256,13 +257,13 @@ class Fortolker {
         o.Boern.push_back(Objekt());
         continue;
       }
-      if (FSymbol.Art != Symbol::syNavn) Forventede(QStringLiteral("en egenskab eller \"end\""));
+      if (FSymbol.Art != Symbol::syNavn) Forventede(QCoreApplication::translate("Form", "en egenskab eller \"end\""));
       TFormTildeling t;
       t.Linje = FSymbol.Linje;
-      t.Sti << Navn(QStringLiteral("en egenskab"));
+      t.Sti << Navn(QCoreApplication::translate("Form", "en egenskab"));
       while (ErTegn('.')) {
         Frem();
-        t.Sti << Navn(QStringLiteral("en egenskab efter \".\""));
+        t.Sti << Navn(QCoreApplication::translate("Form", "en egenskab efter \".\""));
       }
       Tegn('=');
       t.Vaerdi = Vaerdi();
@@ -301,10 +302,10 @@ class Fortolker {
       v.Art = TFormVaerdi::vaMaengde;
       Frem();
       if (!ErTegn(']')) {
-        v.Elementer << Navn(QStringLiteral("et navn i mængden"));
+        v.Elementer << Navn(QCoreApplication::translate("Form", "et navn i mængden"));
         while (ErTegn(',')) {
           Frem();
-          v.Elementer << Navn(QStringLiteral("et navn i mængden"));
+          v.Elementer << Navn(QCoreApplication::translate("Form", "et navn i mængden"));
         }
       }
       Tegn(']');
@@ -320,7 +321,7 @@ class Fortolker {
       Tegn(')');
       return v;
     }
-    Forventede(QStringLiteral("en værdi"));
+    Forventede(QCoreApplication::translate("Form", "en værdi"));
   }
 
   Skanner FSkanner;

@@ -8,6 +8,7 @@
 
 #include "platform/EFejl.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QMetaMethod>
 #include <QMetaType>
@@ -59,13 +60,13 @@ std::function<void(Argumenter...)> Bind(const TMetode& metode) {
   if (!metode.Objekt) return {};
   const QMetaMethod m = Find(metode.Objekt, metode.Navn);
   if (!m.isValid())
-    throw EFejl(QStringLiteral("%1 har ingen metode ved navn %2.")
+    throw EFejl(QCoreApplication::translate("Form", "%1 har ingen metode ved navn %2.")
                     .arg(QLatin1String(metode.Objekt->metaObject()->className()), QString::fromLatin1(metode.Navn)));
   const QMetaType typer[] = {QMetaType::fromType<Argumenter>()...};
   bool passer = m.parameterCount() == int(sizeof...(Argumenter));
   for (int i = 0; passer && i < m.parameterCount(); ++i) passer = m.parameterMetaType(i) == typer[i];
   if (!passer)
-    throw EFejl(QStringLiteral("metoden %1 tager ikke de parametre, som hændelsen giver.").arg(QString::fromLatin1(m.name())));
+    throw EFejl(QCoreApplication::translate("Form", "metoden %1 tager ikke de parametre, som hændelsen giver.").arg(QString::fromLatin1(m.name())));
   return TKald<Argumenter...>{TMetode{metode.Objekt, m.name()}, m.methodIndex()};
 }
 

@@ -1,7 +1,9 @@
 // Runs the tests of one program inside an application object, as the
-// program itself has one; without a display the offscreen platform is used.
+// program itself has one, speaking Danish; without a display the offscreen
+// platform is used.
 
 #include "platform/TApplication.h"
+#include "sprog/Sprog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TApplication app(argc, argv);
+  // The texts the tests expect are the program's own, in Danish.
+  Sprog::Installer(QString::fromLatin1(Sprog::Dansk));
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "universe/MoensterFil.h"
 
+#include <QCoreApplication>
+
 #include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 
@@ -8,29 +10,29 @@ QString MoensterLaesefejl(const TMoensterLaesning& l, const QString& sted) {
   const QString tekst = Filer::VistTekst(l.tekst);
   switch (l.udfald) {
     case muUkendtTegn:
-      return fejl(QStringLiteral("tegnet \"%1\" hører ikke til et tekstmønster, hvor . er et tomt felt "
+      return fejl(QCoreApplication::translate("MoensterFil", "tegnet \"%1\" hører ikke til et tekstmønster, hvor . er et tomt felt "
                                    "og O et levende.")
                         .arg(tekst));
     case muIngenOverskrift:
-      if (l.tekst.empty()) return fejl(QStringLiteral("overskriften \"#Life 1.06\" mangler."));
-      return fejl(QStringLiteral("\"%1\" er ikke overskriften \"#Life 1.06\", som skal stå først.").arg(tekst));
+      if (l.tekst.empty()) return fejl(QCoreApplication::translate("MoensterFil", "overskriften \"#Life 1.06\" mangler."));
+      return fejl(QCoreApplication::translate("MoensterFil", "\"%1\" er ikke overskriften \"#Life 1.06\", som skal stå først.").arg(tekst));
     case muIkkePar:
-      return fejl(QStringLiteral("\"%1\" er ikke et felts to koordinater \"x y\".").arg(tekst));
+      return fejl(QCoreApplication::translate("MoensterFil", "\"%1\" er ikke et felts to koordinater \"x y\".").arg(tekst));
     case muIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
     case muForStortTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case muForStortMoenster:
-      return fejl(QStringLiteral("med feltet \"%1\" bliver mønstret bredere eller højere, end noget univers "
+      return fejl(QCoreApplication::translate("MoensterFil", "med feltet \"%1\" bliver mønstret bredere eller højere, end noget univers "
                                    "kan være.")
                         .arg(tekst));
     case muLaest:
     case muForStor:
       break;
   }
-  return QStringLiteral("Mønstret i %1 kunne ikke læses.").arg(sted);
+  return QCoreApplication::translate("MoensterFil", "Mønstret i %1 kunne ikke læses.").arg(sted);
 }
 
 QString UkendtFormatBesked(const QString& sted) {
-  return QStringLiteral("Celvaria kender ikke formatet af %1. Et RLE-mønster begynder med overskriften "
+  return QCoreApplication::translate("MoensterFil", "Celvaria kender ikke formatet af %1. Et RLE-mønster begynder med overskriften "
                         "\"x = …, y = …\", et tekstmønster med ! eller rækker af . og O, og et Life 1.06-mønster "
                         "med linjen \"#Life 1.06\".")
       .arg(sted);

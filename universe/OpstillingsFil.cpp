@@ -1,5 +1,7 @@
 #include "universe/OpstillingsFil.h"
 
+#include <QCoreApplication>
+
 #include "platform/Fejltekst.h"
 #include "platform/Filer.h"
 
@@ -10,15 +12,15 @@ QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, 
     case luIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
     case luUdenforTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case luUdenfor:
-      return fejl(QStringLiteral("\"%1\" nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.")
+      return fejl(QCoreApplication::translate("OpstillingsFil", "\"%1\" nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.")
                       .arg(tekst, QString::number(l.celle.kolonne), QString::number(l.celle.raekke),
                            QString::number(antalVandret), QString::number(antalLodret)));
     case luNegativ:
-      return fejl(QStringLiteral("\"%1\" er ikke et antal %2; det kan ikke være negativt.")
-                      .arg(tekst, l.linje == 1 ? QStringLiteral("kolonner") : QStringLiteral("rækker")));
+      return fejl(QCoreApplication::translate("OpstillingsFil", "\"%1\" er ikke et antal %2; det kan ikke være negativt.")
+                      .arg(tekst, l.linje == 1 ? QCoreApplication::translate("OpstillingsFil", "kolonner") : QCoreApplication::translate("OpstillingsFil", "rækker")));
     case luLaest:
     case luForStor:
       break;
   }
-  return QStringLiteral("Filen \"%1\" kunne ikke læses.").arg(Filer::Vist(filnavn));
+  return QCoreApplication::translate("OpstillingsFil", "Filen \"%1\" kunne ikke læses.").arg(Filer::Vist(filnavn));
 }

@@ -387,7 +387,7 @@ void TGrundElement::makeStruktur(int strukturNo) {
   opdaterFelter();
 }
 
-void TGrundElement::ikkeFelterNok() { VisInformation(QStringLiteral("Der er ikke felter nok til strukturen.")); }
+void TGrundElement::ikkeFelterNok() { VisInformation(tr("Der er ikke felter nok til strukturen.")); }
 
 void TGrundElement::GemOpstilling(const QString& aFilename) { Filer::GemAtomisk(aFilename, SkrivOpstilling(FGitter)); }
 

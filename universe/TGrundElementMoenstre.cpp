@@ -43,10 +43,10 @@ FeltNr TGrundElement::StoersteUnivers() const {
 std::optional<int> TGrundElement::PasMoenster(FeltNr behov) {
   const auto dim = std::find_if(ZoomTrin.begin(), ZoomTrin.end(), [&](int d) { return Passer(behov, AntalVed(d)); });
   if (dim == ZoomTrin.end())
-    throw EFejl(QStringLiteral("Mønstret er %1 felter og kan ikke vises: på denne skærm kan universet højst være %2 "
+    throw EFejl(tr("Mønstret er %1 felter og kan ikke vises: på denne skærm kan universet højst være %2 "
                                "felter.")
                     .arg(Stoerrelse(behov), Stoerrelse(StoersteUnivers())));
-  if (!SpoergJa(QStringLiteral("Mønstret er %1 felter og passer ikke i universet, der er %2 felter. Skal det vises "
+  if (!SpoergJa(tr("Mønstret er %1 felter og passer ikke i universet, der er %2 felter. Skal det vises "
                                 "med felter på %3 punkter, så det passer?")
                      .arg(Stoerrelse(behov), Stoerrelse(nytAntal()))
                      .arg(*dim)))
@@ -131,5 +131,5 @@ void TGrundElement::nytMoenster(const std::vector<TCelle>& celler, FeltNr gitter
     for (const TCelle& c : celler) FGitter.SaetNaeste(c.kolonne + dx, c.raekke + dy, true);
     opdaterFelter();
   }
-  if (celler.empty()) VisInformation(QStringLiteral("Mønstret har ingen levende felter."));
+  if (celler.empty()) VisInformation(tr("Mønstret har ingen levende felter."));
 }

@@ -1,0 +1,94 @@
+#include "sprog/Sprog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <utility>
+
+namespace Sprog {
+
+namespace {
+
+const QString KatalogMappe = QStringLiteral(":/sprog");
+
+// "da_DK.UTF-8@euro" -> "da"; "C", "POSIX" and "C.UTF-8" -> "" (no language).
+QString Kode(const QString& navn) {
+  const QString sprog = navn.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  if (sprog == QLatin1String("C") || sprog == QLatin1String("POSIX")) return {};
+  return sprog.section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+// Installed translators, replaced when another language is installed.
+QList<QTranslator*>& Installerede() {
+  static QList<QTranslator*> liste;
+  return liste;
+}
+
+}  // namespace
+
+QStringList Kataloger() {
+  QStringList koder;
+  for (const QString& fil : QDir(KatalogMappe).entryList({QStringLiteral("celvaria_*.qm")}, QDir::Files, QDir::Name))
+    koder << fil.mid(9, fil.size() - 9 - 3);
+  return koder;
+}
+
+QString Vaelg(const std::function<QString(const char*)>& miljoe, const QStringList& kataloger) {
+  QString beskeder;
+  for (const char* navn : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (beskeder = miljoe(navn); !beskeder.isEmpty()) break;
+  const QString lokal = Kode(beskeder);
+  if (lokal.isEmpty()) return QString::fromLatin1(Engelsk);
+  QStringList oensket = miljoe("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  if (oensket.isEmpty()) oensket << beskeder;
+  for (const QString& navn : oensket) {
+    const QString kode = Kode(navn);
+    if (kode == QLatin1String(Dansk) || kataloger.contains(kode)) return kode;
+  }
+  return QString::fromLatin1(Engelsk);
+}
+
+QString Vaelg() {
+  return Vaelg([](const char* navn) { return qEnvironmentVariable(navn); }, Kataloger());
+}
+
+bool Installer(const QString& sprog) {
+  for (QTranslator* gammel : std::exchange(Installerede(), {})) {
+    QCoreApplication::removeTranslator(gammel);
+    delete gammel;
+  }
+  const bool dansk = sprog == QLatin1String(Dansk);
+  const auto installer = [](const QString& fil, const QString& mappe) {
+    auto* oversaetter = new QTranslator(QCoreApplication::instance());
+    if (!oversaetter->load(fil, mappe)) {
+      delete oversaetter;
+      return false;
+    }
+    QCoreApplication::installTranslator(oversaetter);
+    Installerede() << oversaetter;
+    return true;
+  };
+  if (!dansk && !installer(QStringLiteral("celvaria_") + sprog, KatalogMappe)) {
+    Installer(QString::fromLatin1(Dansk));
+    return false;
+  }
+  // Qt's texts are English already.
+  if (sprog != QLatin1String(Engelsk))
+    installer(QStringLiteral("qtbase_") + sprog, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  QLocale::setDefault(QLocale(sprog));
+  return true;
+}
+
+QString FoerProgrammet(const char* kontekst, const char* tekst) {
+  QTranslator katalog;
+  if (katalog.load(QStringLiteral("celvaria_") + Vaelg(), KatalogMappe)) {
+    const QString oversat = katalog.translate(kontekst, tekst);
+    if (!oversat.isEmpty()) return oversat;
+  }
+  return QString::fromUtf8(tekst);
+}
+
+}  // namespace Sprog

@@ -1,0 +1,1393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="da_DK">
+<context>
+    <name>Bmp</name>
+    <message>
+        <source>filen er ikke en BMP-fil.</source>
+        <translation>the file is not a BMP file.</translation>
+    </message>
+    <message>
+        <source>BMP-hovedet har en ukendt størrelse (%1 byte).</source>
+        <translation>the BMP header has an unknown size (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>filen slutter midt i BMP-hovedet.</source>
+        <translation>the file ends in the middle of the BMP header.</translation>
+    </message>
+    <message>
+        <source>billedet har ingen punkter.</source>
+        <translation>the image has no pixels.</translation>
+    </message>
+    <message>
+        <source>%1 bit pr. punkt kan ikke læses.</source>
+        <translation>%1 bits per pixel cannot be read.</translation>
+    </message>
+    <message>
+        <source>billedet er komprimeret (type %1), og det kan ikke læses.</source>
+        <translation>the image is compressed (type %1), which cannot be read.</translation>
+    </message>
+    <message>
+        <source>et komprimeret billede skal ligge nedefra og op.</source>
+        <translation>a compressed image must be stored bottom-up.</translation>
+    </message>
+    <message>
+        <source>billedet er for stort (%1 × %2 punkter).</source>
+        <translation>the image is too large (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>paletten har for mange farver (%1).</source>
+        <translation>the palette has too many colours (%1).</translation>
+    </message>
+    <message>
+        <source>filen er for kort til billedet på %1 × %2 punkter.</source>
+        <translation>the file is too short for an image of %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>filen er for kort til sine %1 byte komprimerede billeddata.</source>
+        <translation>the file is too short for its %1 bytes of compressed image data.</translation>
+    </message>
+    <message>
+        <source>der er ikke hukommelse nok til billedet.</source>
+        <translation>there is not enough memory for the image.</translation>
+    </message>
+    <message>
+        <source>de komprimerede billeddata går ud over billedets top.</source>
+        <translation>the compressed image data run past the top of the image.</translation>
+    </message>
+    <message>
+        <source>en række i de komprimerede billeddata er bredere end billedet.</source>
+        <translation>a row in the compressed image data is wider than the image.</translation>
+    </message>
+    <message>
+        <source>farve %1 findes ikke i paletten.</source>
+        <translation>colour %1 is not in the palette.</translation>
+    </message>
+    <message>
+        <source>de komprimerede billeddata slutter, før billedet er færdigt.</source>
+        <translation>the compressed image data end before the image is complete.</translation>
+    </message>
+    <message>
+        <source>et spring i de komprimerede billeddata går ud over billedets kant.</source>
+        <translation>a jump in the compressed image data runs past the edge of the image.</translation>
+    </message>
+    <message>
+        <source>billedet kan ikke læses.</source>
+        <translation>the image cannot be read.</translation>
+    </message>
+    <message>
+        <source>Billedet i filen &quot;%1&quot; kan ikke læses som BMP: %2</source>
+        <translation>The image in the file &quot;%1&quot; cannot be read as BMP: %2</translation>
+    </message>
+    <message>
+        <source>Billedet kan ikke gemmes som BMP: %1</source>
+        <translation>The image cannot be saved as BMP: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fejltekst</name>
+    <message>
+        <source>filen &quot;%1&quot;</source>
+        <translation>the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Fejl i %1, linje %2: %3</source>
+        <translation>Error in %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er ikke et helt tal.</source>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er et for stort tal.</source>
+        <translation>&quot;%1&quot; is too large a number.</translation>
+    </message>
+</context>
+<context>
+    <name>Filer</name>
+    <message>
+        <source>filen eller mappen findes ikke</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>en del af stien er ikke en mappe</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>det er en mappe</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>adgang nægtet</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>drevet er skrivebeskyttet</source>
+        <translation>the drive is read-only</translation>
+    </message>
+    <message>
+        <source>der er ikke mere plads på drevet</source>
+        <translation>there is no more space on the drive</translation>
+    </message>
+    <message>
+        <source>der er ikke mere plads i din kvote på drevet</source>
+        <translation>there is no more space in your quota on the drive</translation>
+    </message>
+    <message>
+        <source>filen bliver for stor</source>
+        <translation>the file would become too large</translation>
+    </message>
+    <message>
+        <source>navnet er for langt</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>stien har for mange henvisninger</source>
+        <translation>the path has too many links</translation>
+    </message>
+    <message>
+        <source>drevet kunne ikke læses eller skrives</source>
+        <translation>the drive could not be read or written</translation>
+    </message>
+    <message>
+        <source>filen er i brug</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>for mange filer er åbne</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>der er ikke hukommelse nok</source>
+        <translation>there is not enough memory</translation>
+    </message>
+    <message>
+        <source>filen og dens mappe ligger på hvert sit drev</source>
+        <translation>the file and its folder are on different drives</translation>
+    </message>
+    <message>
+        <source>systemet meldte fejl nr. %1</source>
+        <translation>the system reported error %1</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
+        <translation>The file &quot;%1&quot; could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke gemmes: %2.</source>
+        <translation>The file &quot;%1&quot; could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>det er ikke en almindelig fil</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; er for stor (%2) til at blive læst; den må højst fylde %3.</source>
+        <translation>The file &quot;%1&quot; is too large (%2) to be read; it may be at most %3.</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke læses: %2.</source>
+        <translation>The file &quot;%1&quot; could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; er gemt, men det kunne ikke sikres, at drevet har den: %2.</source>
+        <translation>The file &quot;%1&quot; was saved, but it could not be made sure that the drive holds it: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Filvalg</name>
+    <message>
+        <source>Gem som</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Åbn</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Celvaria filer (*.clv)</source>
+        <translation>Celvaria files (*.clv)</translation>
+    </message>
+    <message>
+        <source>RLE-mønstre (*.rle)</source>
+        <translation>RLE patterns (*.rle)</translation>
+    </message>
+    <message>
+        <source>Tekstmønstre (*.cells)</source>
+        <translation>Plaintext patterns (*.cells)</translation>
+    </message>
+    <message>
+        <source>Life 1.06 (*.lif *.life)</source>
+        <translation>Life 1.06 (*.lif *.life)</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>%1 er ikke en gyldig værdi for %2.</source>
+        <translation>%1 is not a valid value for %2.</translation>
+    </message>
+    <message>
+        <source>%1 ligger uden for det tilladte for %2 (%3 til %4).</source>
+        <translation>%1 is outside the range allowed for %2 (%3 to %4).</translation>
+    </message>
+    <message>
+        <source>%1 hører ikke til %2.</source>
+        <translation>%1 does not belong to %2.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke navnet på en farve.</source>
+        <translation>%1 is not the name of a colour.</translation>
+    </message>
+    <message>
+        <source>formen har ingen metode ved navn %1 til %2.</source>
+        <translation>the form has no method named %1 for %2.</translation>
+    </message>
+    <message>
+        <source>formen har ingen komponent ved navn %1.</source>
+        <translation>the form has no component named %1.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en %2 og kan ikke bruges som %3.</source>
+        <translation>%1 is not a %2 and cannot be used as %3.</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke sættes fra en form.</source>
+        <translation>%1 cannot be set from a form.</translation>
+    </message>
+    <message>
+        <source>formen er til en %1, ikke til en %2.</source>
+        <translation>the form is for a %1, not for a %2.</translation>
+    </message>
+    <message>
+        <source>%1 er ikke en %2.</source>
+        <translation>%1 is not a %2.</translation>
+    </message>
+    <message>
+        <source>klassen %1 kendes ikke her.</source>
+        <translation>the class %1 is not known here.</translation>
+    </message>
+    <message>
+        <source>%1 skal ligge i et vindue.</source>
+        <translation>%1 must be inside a window.</translation>
+    </message>
+    <message>
+        <source>klassen %1 kan ikke skabes fra en form.</source>
+        <translation>the class %1 cannot be created from a form.</translation>
+    </message>
+    <message>
+        <source>%1 har ingen egenskab ved navn %2.</source>
+        <translation>%1 has no property named %2.</translation>
+    </message>
+    <message>
+        <source>%1 er tom.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>%1 har ingen egenskaber under sig.</source>
+        <translation>%1 has no properties under it.</translation>
+    </message>
+    <message>
+        <source>%1 sættes egenskab for egenskab (%1.…).</source>
+        <translation>%1 is set one property at a time (%1.…).</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke sættes.</source>
+        <translation>%1 cannot be set.</translation>
+    </message>
+    <message>
+        <source>Formen &quot;%1&quot; kan ikke åbnes.</source>
+        <translation>The form &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Formen &quot;%1&quot; er ikke en tekst i UTF-8.</source>
+        <translation>The form &quot;%1&quot; is not a UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Formen &quot;%1&quot; kan ikke læses. Linje %2: %3</source>
+        <translation>The form &quot;%1&quot; cannot be read. Line %2: %3</translation>
+    </message>
+    <message>
+        <source>tegnet &quot;%1&quot; hører ikke hjemme her.</source>
+        <translation>the character &quot;%1&quot; does not belong here.</translation>
+    </message>
+    <message>
+        <source>tallet %1 er for stort.</source>
+        <translation>the number %1 is too large.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er ikke et tal.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>teksten slutter ikke på linjen.</source>
+        <translation>the text does not end on its line.</translation>
+    </message>
+    <message>
+        <source>de binære data slutter ikke med &quot;}&quot;.</source>
+        <translation>the binary data do not end with &quot;}&quot;.</translation>
+    </message>
+    <message>
+        <source>tegnet &quot;%1&quot; hører ikke hjemme i binære data.</source>
+        <translation>the character &quot;%1&quot; does not belong in binary data.</translation>
+    </message>
+    <message>
+        <source>de binære data har et ulige antal cifre.</source>
+        <translation>the binary data have an odd number of digits.</translation>
+    </message>
+    <message>
+        <source>&quot;#%1&quot; er ikke en tegnkode.</source>
+        <translation>&quot;#%1&quot; is not a character code.</translation>
+    </message>
+    <message>
+        <source>der står mere efter formens sidste &quot;end&quot;.</source>
+        <translation>there is more after the form&apos;s last &quot;end&quot;.</translation>
+    </message>
+    <message>
+        <source>der står mere efter værdien.</source>
+        <translation>there is more after the value.</translation>
+    </message>
+    <message>
+        <source>slutningen af formen</source>
+        <translation>the end of the form</translation>
+    </message>
+    <message>
+        <source>binære data</source>
+        <translation>binary data</translation>
+    </message>
+    <message>
+        <source>forventede %1, men fandt %2.</source>
+        <translation>expected %1 but found %2.</translation>
+    </message>
+    <message>
+        <source>objektets navn</source>
+        <translation>the object&apos;s name</translation>
+    </message>
+    <message>
+        <source>objektets klasse</source>
+        <translation>the object&apos;s class</translation>
+    </message>
+    <message>
+        <source>en egenskab eller &quot;end&quot;</source>
+        <translation>a property or &quot;end&quot;</translation>
+    </message>
+    <message>
+        <source>en egenskab</source>
+        <translation>a property</translation>
+    </message>
+    <message>
+        <source>en egenskab efter &quot;.&quot;</source>
+        <translation>a property after &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>et navn i mængden</source>
+        <translation>a name in the set</translation>
+    </message>
+    <message>
+        <source>en værdi</source>
+        <translation>a value</translation>
+    </message>
+    <message>
+        <source>%1 har ingen metode ved navn %2.</source>
+        <translation>%1 has no method named %2.</translation>
+    </message>
+    <message>
+        <source>metoden %1 tager ikke de parametre, som hændelsen giver.</source>
+        <translation>the method %1 does not take the parameters that the event passes.</translation>
+    </message>
+</context>
+<context>
+    <name>Jpeg</name>
+    <message>
+        <source>Billedet i filen &quot;%1&quot; kan ikke læses som JPEG: %2</source>
+        <translation>The image in the file &quot;%1&quot; cannot be read as JPEG: %2</translation>
+    </message>
+    <message>
+        <source>der er ikke hukommelse nok.</source>
+        <translation>there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>billedet er for stort (%1 × %2 punkter).</source>
+        <translation>the image is too large (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok til at lave JPEG-billedet.</source>
+        <translation>There is not enough memory to make the JPEG image.</translation>
+    </message>
+    <message>
+        <source>Billedet kan ikke gemmes som JPEG: %1</source>
+        <translation>The image cannot be saved as JPEG: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KurveTegning</name>
+    <message>
+        <source>Forsvandt</source>
+        <translation>Died out</translation>
+    </message>
+    <message>
+        <source>Uforanderlig</source>
+        <translation>Still</translation>
+    </message>
+    <message>
+        <source>Gentages hver %1. fra %2</source>
+        <translation>Repeats every %1 from %2</translation>
+    </message>
+    <message>
+        <source>Vandrer hver %1.</source>
+        <translation>Travels every %1</translation>
+    </message>
+    <message>
+        <source>Levende</source>
+        <translation>Alive</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Generation</translation>
+    </message>
+</context>
+<context>
+    <name>MoensterFil</name>
+    <message>
+        <source>tegnet &quot;%1&quot; hører ikke til et tekstmønster, hvor . er et tomt felt og O et levende.</source>
+        <translation>the character &quot;%1&quot; does not belong in a plaintext pattern, where . is an empty cell and O a live one.</translation>
+    </message>
+    <message>
+        <source>overskriften &quot;#Life 1.06&quot; mangler.</source>
+        <translation>the header &quot;#Life 1.06&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er ikke overskriften &quot;#Life 1.06&quot;, som skal stå først.</source>
+        <translation>&quot;%1&quot; is not the header &quot;#Life 1.06&quot;, which must come first.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er ikke et felts to koordinater &quot;x y&quot;.</source>
+        <translation>&quot;%1&quot; is not a cell&apos;s two coordinates &quot;x y&quot;.</translation>
+    </message>
+    <message>
+        <source>med feltet &quot;%1&quot; bliver mønstret bredere eller højere, end noget univers kan være.</source>
+        <translation>with the cell &quot;%1&quot; the pattern becomes wider or taller than any universe can be.</translation>
+    </message>
+    <message>
+        <source>Mønstret i %1 kunne ikke læses.</source>
+        <translation>The pattern in %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Celvaria kender ikke formatet af %1. Et RLE-mønster begynder med overskriften &quot;x = …, y = …&quot;, et tekstmønster med ! eller rækker af . og O, og et Life 1.06-mønster med linjen &quot;#Life 1.06&quot;.</source>
+        <translation>Celvaria does not know the format of %1. An RLE pattern begins with the header &quot;x = …, y = …&quot;, a plaintext pattern with ! or rows of . and O, and a Life 1.06 pattern with the line &quot;#Life 1.06&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>OpstillingsFil</name>
+    <message>
+        <source>&quot;%1&quot; nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.</source>
+        <translation>&quot;%1&quot; names the cell %2,%3, which is not in the universe of %4 × %5 cells.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er ikke et antal %2; det kan ikke være negativt.</source>
+        <translation>&quot;%1&quot; is not a number of %2; it cannot be negative.</translation>
+    </message>
+    <message>
+        <source>kolonner</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>rækker</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke læses.</source>
+        <translation>The file &quot;%1&quot; could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>Palet</name>
+    <message>
+        <source>Sidst valgte farve</source>
+        <translation>Last chosen colour</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Grå</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Kastanje</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Oliven</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Grøn</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Turkis</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Mørk blå</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Mørk lilla</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Hvid</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Sølv grå</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Rød</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Gul</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blå</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Pengegrøn</source>
+        <translation>Money green</translation>
+    </message>
+    <message>
+        <source>Himmelblå</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>Flødefarve</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>Lys grå</source>
+        <translation>Light grey</translation>
+    </message>
+</context>
+<context>
+    <name>RleFil</name>
+    <message>
+        <source>teksten fra udklipsholderen</source>
+        <translation>the text from the clipboard</translation>
+    </message>
+    <message>
+        <source>RLE-overskriften &quot;x = …, y = …&quot; mangler.</source>
+        <translation>the RLE header &quot;x = …, y = …&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er ikke RLE-overskriften &quot;x = …, y = …&quot;, som skal stå før mønstret.</source>
+        <translation>&quot;%1&quot; is not the RLE header &quot;x = …, y = …&quot;, which must come before the pattern.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er ikke en RLE-overskrift af formen &quot;x = bredde, y = højde, rule = regel&quot;.</source>
+        <translation>&quot;%1&quot; is not an RLE header of the form &quot;x = width, y = height, rule = rule&quot;.</translation>
+    </message>
+    <message>
+        <source>antallet &quot;%1&quot; er 0; et antal skal være mindst 1.</source>
+        <translation>the count &quot;%1&quot; is 0; a count must be at least 1.</translation>
+    </message>
+    <message>
+        <source>antallet %1 står ikke lige foran b, o, ., A eller $.</source>
+        <translation>the count %1 is not followed directly by b, o, ., A or $.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; er en celletilstand fra et mønster med mere end to tilstande; Celvaria kender kun tomme (b eller .) og levende (o eller A) felter.</source>
+        <translation>&quot;%1&quot; is a cell state from a pattern with more than two states; Celvaria knows only empty (b or .) and live (o or A) cells.</translation>
+    </message>
+    <message>
+        <source>tegnet &quot;%1&quot; hører ikke til et RLE-mønster.</source>
+        <translation>the character &quot;%1&quot; does not belong in an RLE pattern.</translation>
+    </message>
+    <message>
+        <source>en række når ud over overskriftens bredde x = %1.</source>
+        <translation>a row reaches past the header&apos;s width x = %1.</translation>
+    </message>
+    <message>
+        <source>mønstret har flere rækker end overskriftens højde y = %1.</source>
+        <translation>the pattern has more rows than the header&apos;s height y = %1.</translation>
+    </message>
+    <message>
+        <source>Mønstret i %1 kunne ikke læses.</source>
+        <translation>The pattern in %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Mønstret er lavet til reglen &quot;%1&quot;, som Celvaria ikke kan indstille: et tomt felt vækkes til live ved ét antal naboer, og et felt overlever ved ét eller to antal naboer, hvert fra 1 til 8. Mønstret er hentet med de nuværende naturlove.</source>
+        <translation>The pattern was made for the rule &quot;%1&quot;, which Celvaria cannot set: an empty cell comes to life at one number of neighbours, and a cell survives at one or two numbers of neighbours, each from 1 to 8. The pattern was loaded with the current laws of nature.</translation>
+    </message>
+</context>
+<context>
+    <name>Strimmel</name>
+    <message>
+        <source>Billedlisten kan ikke gemmes: dens billeder er %1 × %2 punkter.</source>
+        <translation>The image list cannot be saved: its images are %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Billedlisten er for stor til at blive gemt (%1 billeder på %2 × %3 punkter).</source>
+        <translation>The image list is too large to be saved (%1 images of %2 × %3 pixels).</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok til at gemme billedlisten.</source>
+        <translation>There is not enough memory to save the image list.</translation>
+    </message>
+    <message>
+        <source>Tællefilen &quot;%1&quot; er for kort: den har %2 byte, men et antal fylder 4.</source>
+        <translation>The count file &quot;%1&quot; is too short: it has %2 bytes, but a count takes 4.</translation>
+    </message>
+    <message>
+        <source>Tællefilen &quot;%1&quot; angiver %2 billeder; et antal kan ikke være negativt.</source>
+        <translation>The count file &quot;%1&quot; gives %2 images; a count cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Tællefilen &quot;%1&quot; angiver %2 billeder; en billedliste kan højst have %3.</source>
+        <translation>The count file &quot;%1&quot; gives %2 images; an image list can have at most %3.</translation>
+    </message>
+    <message>
+        <source>Billedfilen &quot;%1&quot; er %2 punkter bred og kan ikke deles i de %3 billeder, som tællefilen angiver.</source>
+        <translation>The image file &quot;%1&quot; is %2 pixels wide and cannot be divided into the %3 images that the count file gives.</translation>
+    </message>
+</context>
+<context>
+    <name>TAnimation</name>
+    <message>
+        <source>En animation af %1 × %2 felter på %3 pixels pr. felt bliver for stor; vælg færre pixels pr. felt.</source>
+        <translation>An animation of %1 × %2 cells at %3 pixels per cell would be too large; choose fewer pixels per cell.</translation>
+    </message>
+</context>
+<context>
+    <name>TAnimationsValg</name>
+    <message>
+        <source>Gem animation</source>
+        <translation>Save Animation</translation>
+    </message>
+    <message>
+        <source>Generationer efter den nuværende:</source>
+        <translation>Generations after the current one:</translation>
+    </message>
+    <message>
+        <source>Pixels pr. felt:</source>
+        <translation>Pixels per cell:</translation>
+    </message>
+    <message>
+        <source>Billedet bliver:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>Hvert billede vises:</source>
+        <translation>Each frame is shown for:</translation>
+    </message>
+    <message>
+        <source>%1 ms, som skyderens hastighed</source>
+        <translation>%1 ms, as the speed slider is set</translation>
+    </message>
+    <message>
+        <source>Gem…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Annuller</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>DISPLAY er ikke sat</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>DISPLAY er &quot;%1&quot;</source>
+        <translation>DISPLAY is &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1).</source>
+        <translation>Celvaria cannot start: there is no screen to show its windows on (%1).</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok til at gøre handlingen færdig.</source>
+        <translation>There is not enough memory to finish the action.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TBefolkningsform</name>
+    <message>
+        <source>Befolkning</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Logaritmisk skala</source>
+        <translation>Logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Luk</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Gem tal…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <source>Gem billede…</source>
+        <translation>Save image…</translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>billedet kan ikke læses som BMP: %1</source>
+        <translation>the image cannot be read as BMP: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFarveBoks</name>
+    <message>
+        <source>Valgt farve</source>
+        <translation>Chosen colour</translation>
+    </message>
+</context>
+<context>
+    <name>TFeltBit</name>
+    <message>
+        <source>Billedlisten kan ikke gemmes som &quot;%1&quot;: en billedfil, hvis navn ender på &quot;ant&quot;, ville være sin egen tællefil. Vælg et andet navn.</source>
+        <translation>The image list cannot be saved as &quot;%1&quot;: an image file whose name ends in &quot;ant&quot; would be its own count file. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Billedlisten kan ikke hentes fra &quot;%1&quot;: en billedfil, hvis navn ender på &quot;ant&quot;, ville være sin egen tællefil. Vælg et andet navn.</source>
+        <translation>The image list cannot be loaded from &quot;%1&quot;: an image file whose name ends in &quot;ant&quot; would be its own count file. Choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>TGifSkriver</name>
+    <message>
+        <source>Animationen kunne ikke laves: %1.</source>
+        <translation>The animation could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>fejl %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>Et GIF-billede kan ikke være %1 × %2 pixels.</source>
+        <translation>A GIF image cannot be %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Animationen er allerede afsluttet.</source>
+        <translation>The animation is already finished.</translation>
+    </message>
+    <message>
+        <source>Animationen fik et billede af forkert størrelse.</source>
+        <translation>The animation was given a frame of the wrong size.</translation>
+    </message>
+</context>
+<context>
+    <name>TGrundElement</name>
+    <message>
+        <source>Der er ikke felter nok til strukturen.</source>
+        <translation>There are not enough cells for the structure.</translation>
+    </message>
+    <message>
+        <source>Mønstret er %1 felter og kan ikke vises: på denne skærm kan universet højst være %2 felter.</source>
+        <translation>The pattern is %1 cells and cannot be shown: on this screen the universe can be at most %2 cells.</translation>
+    </message>
+    <message>
+        <source>Mønstret er %1 felter og passer ikke i universet, der er %2 felter. Skal det vises med felter på %3 punkter, så det passer?</source>
+        <translation>The pattern is %1 cells and does not fit in the universe, which is %2 cells. Show it with cells of %3 pixels so that it fits?</translation>
+    </message>
+    <message>
+        <source>Mønstret har ingen levende felter.</source>
+        <translation>The pattern has no live cells.</translation>
+    </message>
+</context>
+<context>
+    <name>TImageList</name>
+    <message>
+        <source>billederne kan ikke læses som BMP: %1</source>
+        <translation>the images cannot be read as BMP: %1</translation>
+    </message>
+    <message>
+        <source>billederne fylder %1 × %2 punkter, som ikke er et helt antal billeder på %3 × %4.</source>
+        <translation>the images take up %1 × %2 pixels, which is not a whole number of images of %3 × %4.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoVindue</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Luk</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TTekstFelter</name>
+    <message>
+        <source>Listeindekset %1 ligger uden for listen.</source>
+        <translation>The list index %1 is outside the list.</translation>
+    </message>
+</context>
+<context>
+    <name>TilstandTekst</name>
+    <message>
+        <source>1 generation</source>
+        <translation>1 generation</translation>
+    </message>
+    <message>
+        <source>%1 generationer</source>
+        <translation>%1 generations</translation>
+    </message>
+    <message>
+        <source>1 felt</source>
+        <translation>1 cell</translation>
+    </message>
+    <message>
+        <source>%1 felter</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>%1 til højre</source>
+        <translation>%1 to the right</translation>
+    </message>
+    <message>
+        <source>%1 til venstre</source>
+        <translation>%1 to the left</translation>
+    </message>
+    <message>
+        <source>%1 ned</source>
+        <translation>%1 down</translation>
+    </message>
+    <message>
+        <source>%1 op</source>
+        <translation>%1 up</translation>
+    </message>
+    <message>
+        <source>%1 og %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Tomt univers</source>
+        <translation>Empty universe</translation>
+    </message>
+    <message>
+        <source>Forsvandt efter %1</source>
+        <translation>Died out after %1</translation>
+    </message>
+    <message>
+        <source>Uforanderlig</source>
+        <translation>Still</translation>
+    </message>
+    <message>
+        <source>Gentages hver %1. generation</source>
+        <translation>Repeats every %1 generations</translation>
+    </message>
+    <message>
+        <source>Vandrer: %1, %2,%3 felter</source>
+        <translation>Travels %2,%3 cells every %1</translation>
+    </message>
+    <message>
+        <source>Der er ingen levende felter i universet.</source>
+        <translation>There are no live cells in the universe.</translation>
+    </message>
+    <message>
+        <source>Det sidste levende felt døde i generation %1, og universet er nu tomt.</source>
+        <translation>The last live cell died in generation %1, and the universe is now empty.</translation>
+    </message>
+    <message>
+        <source>Mønstret har ikke ændret sig siden generation %1 og vil aldrig ændre sig igen.</source>
+        <translation>The pattern has not changed since generation %1 and never will again.</translation>
+    </message>
+    <message>
+        <source>Mønstret ser ens ud på samme sted hver %1. generation, fra generation %2 og for evigt.</source>
+        <translation>The pattern looks the same in the same place every %1 generations, from generation %2 on, forever.</translation>
+    </message>
+    <message>
+        <source>Hele mønstret ser ens ud hver %1. generation, flyttet %2, indtil det når kanten.</source>
+        <translation>The whole pattern looks the same every %1 generations, moved %2, until it reaches the edge.</translation>
+    </message>
+    <message>
+        <source>Mønstret har endnu ikke vist, at det gentager sig, siden det sidst blev ændret.</source>
+        <translation>Since it was last changed, the pattern has not yet shown that it repeats.</translation>
+    </message>
+</context>
+<context>
+    <name>TinfoLittform</name>
+    <message>
+        <source>Idéen til programmet stammer fra den populærvidenskabelige bog »Das Spiel – Naturgesetze steuern den Zufall« af Manfred Eigen og Ruthild Winkler.</source>
+        <translation>The idea for the program comes from the popular science book “Laws of the Game” (Das Spiel – Naturgesetze steuern den Zufall) by Manfred Eigen and Ruthild Winkler.</translation>
+    </message>
+    <message>
+        <source>...en velkonstrueret model skaber sin egen virkelighed.</source>
+        <translation>...a well-built model creates its own reality.</translation>
+    </message>
+    <message>
+        <source>Et eksempel, der kan hjælpe os med at tænke over virkeligheden og skabelsen, er »Livets spil« (Game of Life), opfundet i 1970 af John Horton Conway, der dengang var en ung matematiker ved universitetet i Cambridge.</source>
+        <translation>One example that can help us think about reality and creation is the “Game of Life”, invented in 1970 by John Horton Conway, then a young mathematician at the University of Cambridge.</translation>
+    </message>
+    <message>
+        <source>Livets spil er ikke et spil i egentlig forstand, men et sæt naturlove, der styrer et todimensionalt univers. Universet er deterministisk, så når startopstillingen først er fastlagt, afgør lovene, hvad der sker i fremtiden.</source>
+        <translation>The Game of Life is not a game in the usual sense but a set of laws of nature that govern a two-dimensional universe. The universe is deterministic: once the starting setup is fixed, the laws decide everything that happens after.</translation>
+    </message>
+</context>
+<context>
+    <name>Tinfoform</name>
+    <message>
+        <source>Vælg Indsæt for at indsætte forudbestemte strukturer eller bestemme egenskaber ved universet.</source>
+        <translation>Choose Insert to add ready-made structures or to set the properties of the universe.</translation>
+    </message>
+    <message>
+        <source>Alternativt kan strukturer indsættes med musen. Venstre musknap indsætter, højre fjerner allerede indsat.</source>
+        <translation>You can also draw structures with the mouse: the left button adds cells, the right button removes them.</translation>
+    </message>
+    <message>
+        <source>Anvend Generationsknappen til at udvikle strukturer til næste generation eller benyt autoknappen: Start.</source>
+        <translation>Use the Next generation button to move the structures on one generation, or let them run with Start.</translation>
+    </message>
+    <message>
+        <source>Genvejstaster</source>
+        <translation>Shortcut keys</translation>
+    </message>
+    <message>
+        <source>u: Nyt univers</source>
+        <translation>u: New universe</translation>
+    </message>
+    <message>
+        <source>i: Indsæt struktur</source>
+        <translation>i: Insert structure</translation>
+    </message>
+    <message>
+        <source>g: Gem aktuelle struktur</source>
+        <translation>g: Save the current structure</translation>
+    </message>
+    <message>
+        <source>h: Hent gemt struktur</source>
+        <translation>h: Load the saved structure</translation>
+    </message>
+    <message>
+        <source>n: Næste generation</source>
+        <translation>n: Next generation</translation>
+    </message>
+</context>
+<context>
+    <name>Tlovform</name>
+    <message>
+        <source>Naturlovene</source>
+        <translation>Laws of Nature</translation>
+    </message>
+    <message>
+        <source>1 nabo</source>
+        <translation>1 neighbour</translation>
+    </message>
+    <message>
+        <source>%1 naboer</source>
+        <translation>%1 neighbours</translation>
+    </message>
+    <message>
+        <source>Antal</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Et tomt felt skal vækkes til live ved følgende antal naboer:</source>
+        <translation>An empty cell comes to life with this many neighbours:</translation>
+    </message>
+    <message>
+        <source>Et felt overlever ved følgende 2 antal naboer:</source>
+        <translation>A live cell survives with either of these numbers:</translation>
+    </message>
+    <message>
+        <source>Kanterne hænger sammen</source>
+        <translation>The edges wrap around</translation>
+    </message>
+    <message>
+        <source>Gennemfør</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Luk</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Oprindelige værdier</source>
+        <translation>Original values</translation>
+    </message>
+</context>
+<context>
+    <name>Tmainform</name>
+    <message>
+        <source>Kunne ikke finde dokumentmappen.</source>
+        <translation>Could not find the documents folder.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Der er ikke noget univers at gemme.</source>
+        <translation>There is no universe to save.</translation>
+    </message>
+    <message>
+        <source>Nyt univers</source>
+        <translation>New universe</translation>
+    </message>
+    <message>
+        <source>Indsæt</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Gem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Hent</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Næste generation</source>
+        <translation>Next generation</translation>
+    </message>
+    <message>
+        <source>Generationsnummer: </source>
+        <translation>Generation: </translation>
+    </message>
+    <message>
+        <source>%1 gen./s</source>
+        <translation>%1 gen/s</translation>
+    </message>
+    <message>
+        <source>PNG-billeder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Klik for at se befolkningen over generationerne (tast b)</source>
+        <translation>Click to see the population over the generations (key b)</translation>
+    </message>
+    <message>
+        <source>Befolkning…	b</source>
+        <translation>Population…	b</translation>
+    </message>
+    <message>
+        <source>Gem billede som vist…</source>
+        <translation>Save image as shown…</translation>
+    </message>
+    <message>
+        <source>Gem billede med 1 pixel pr. felt…</source>
+        <translation>Save image at 1 pixel per cell…</translation>
+    </message>
+    <message>
+        <source>Gem animation…</source>
+        <translation>Save animation…</translation>
+    </message>
+    <message>
+        <source>Mere: befolkningskurven, billeder og animation (tast m)</source>
+        <translation>More: the population curve, images and animation (key m)</translation>
+    </message>
+    <message>
+        <source>Mere</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>CSV-filer (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>GIF-animationer (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>Gem animation</source>
+        <translation>Save Animation</translation>
+    </message>
+    <message>
+        <source>Gemmer animationen …</source>
+        <translation>Saving the animation…</translation>
+    </message>
+    <message>
+        <source>Levende: </source>
+        <translation>Alive: </translation>
+    </message>
+    <message>
+        <source>Der er ikke noget univers at kopiere.</source>
+        <translation>There is no universe to copy.</translation>
+    </message>
+    <message>
+        <source>Teksten fra udklipsholderen er for stor (%1) til at blive læst; den må højst fylde %2.</source>
+        <translation>The text on the clipboard is too large (%1) to be read; it may be at most %2.</translation>
+    </message>
+    <message>
+        <source>Udklipsholderen indeholder ingen tekst.</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+</context>
+<context>
+    <name>TmainformOptioner</name>
+    <message>
+        <source>indstillingsfilen &quot;%1&quot;</source>
+        <translation>the options file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Indstillingsfilen &quot;%1&quot; er ufuldstændig: linje %2 mangler.</source>
+        <translation>The options file &quot;%1&quot; is incomplete: line %2 is missing.</translation>
+    </message>
+    <message>
+        <source>feltstørrelsen %1 findes ikke; den skal være 0, 1 eller 2.</source>
+        <translation>there is no cell size %1; it must be 0, 1 or 2.</translation>
+    </message>
+    <message>
+        <source>farvenummeret %1 findes ikke; det skal være fra 0 til %2.</source>
+        <translation>there is no colour number %1; it must be from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>Indstillingsfilen &quot;%1&quot; kunne ikke læses.</source>
+        <translation>The options file &quot;%1&quot; could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>Trinvis</name>
+    <message>
+        <source>Annuller</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Tstrukturform</name>
+    <message>
+        <source>Simpel</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Stationære strukturer</source>
+        <translation>Still lifes</translation>
+    </message>
+    <message>
+        <source>Uforanderlig fra start</source>
+        <translation>Unchanging from the start</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Forsvinder</source>
+        <translation>Dies out</translation>
+    </message>
+    <message>
+        <source>Periodisk signal</source>
+        <translation>Oscillator</translation>
+    </message>
+    <message>
+        <source>Gentages for evigt</source>
+        <translation>Repeats forever</translation>
+    </message>
+    <message>
+        <source>Eksploderingsstruktur</source>
+        <translation>Explosion</translation>
+    </message>
+    <message>
+        <source>Uforanderlige former</source>
+        <translation>Unchanging shapes</translation>
+    </message>
+    <message>
+        <source>Pulsar</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Gliderstrukturer</source>
+        <translation>Gliders</translation>
+    </message>
+    <message>
+        <source>Vandrer for evigt</source>
+        <translation>Travels forever</translation>
+    </message>
+    <message>
+        <source>Glider-antiglider</source>
+        <translation>Glider and antiglider</translation>
+    </message>
+    <message>
+        <source>Kompleks</source>
+        <translation>Complex</translation>
+    </message>
+    <message>
+        <source>Glider pistol</source>
+        <translation>Glider gun</translation>
+    </message>
+    <message>
+        <source>Vender tilbage for evigt</source>
+        <translation>Returns forever</translation>
+    </message>
+    <message>
+        <source>Middel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Formstruktur</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Drejestrukturer</source>
+        <translation>Rotating structures</translation>
+    </message>
+    <message>
+        <source>Formstrukturer</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>Uforanderlige figurer</source>
+        <translation>Unchanging figures</translation>
+    </message>
+    <message>
+        <source>Cirkelmager</source>
+        <translation>Circle maker</translation>
+    </message>
+    <message>
+        <source>Tilbagevendende cirkel</source>
+        <translation>Recurring circle</translation>
+    </message>
+    <message>
+        <source>Mellem</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>Stempel</source>
+        <translation>Piston</translation>
+    </message>
+    <message>
+        <source>Tilbagevendende</source>
+        <translation>Recurring</translation>
+    </message>
+    <message>
+        <source>Pistolmager</source>
+        <translation>Gun maker</translation>
+    </message>
+    <message>
+        <source>Indsæt struktur</source>
+        <translation>Insert Structure</translation>
+    </message>
+    <message>
+        <source>Resultatet er afhængig af følgende naturlove:</source>
+        <translation>The result depends on these laws of nature:</translation>
+    </message>
+    <message>
+        <source>Fødsel: Tomt felt med præcis 3 naboer.
+Død: Felt med mindre end 2 naboer eller flere end 3 naboer.
+
+Bevarer livet: Felt med 2 eller 3 naboer.</source>
+        <translation>Birth: an empty cell with exactly 3 neighbours.
+Death: a cell with fewer than 2 or more than 3 neighbours.
+
+Survival: a cell with 2 or 3 neighbours.</translation>
+    </message>
+    <message>
+        <source>Start et nyt univers:</source>
+        <translation>Start a new universe:</translation>
+    </message>
+    <message>
+        <source>Feltstørrelse</source>
+        <translation>Cell size</translation>
+    </message>
+    <message>
+        <source>Lille</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Stor</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Gem eventuelt eksisterende struktur før ændring af feltstørrelse</source>
+        <translation>Save any existing structure before you change the cell size</translation>
+    </message>
+    <message>
+        <source>Anvend ellipser</source>
+        <translation>Round cells</translation>
+    </message>
+    <message>
+        <source>Uden feltomrids</source>
+        <translation>No cell outlines</translation>
+    </message>
+    <message>
+        <source>Baggrundsfarve</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Feltfarve</source>
+        <translation>Cell colour</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Levetid</source>
+        <translation>Lifetime</translation>
+    </message>
+    <message>
+        <source>Klik her for at ændre naturlove</source>
+        <translation>Click here to change the laws of nature</translation>
+    </message>
+    <message>
+        <source>Vælg</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Vælg og luk</source>
+        <translation>Insert &amp;&amp; Close</translation>
+    </message>
+    <message>
+        <source>Luk</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>UniversBillede</name>
+    <message>
+        <source>Billedet kunne ikke laves som PNG: %1</source>
+        <translation>The image could not be made as PNG: %1</translation>
+    </message>
+</context>
+</TS>
