@@ -40,16 +40,18 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade, const TFiltre& filtr
 }
 
 // The pattern formats that are only read are offered only for opening.
-const TFiltre Moenstre = {{QCoreApplication::translate("Filvalg", "Celvaria filer (*.clv)"), QStringLiteral("clv")},
-                          {QCoreApplication::translate("Filvalg", "RLE-mønstre (*.rle)"), QStringLiteral("rle")}};
+TFiltre Moenstre() {
+  return {{QCoreApplication::translate("Filvalg", "Celvaria filer (*.clv)"), QStringLiteral("clv")},
+          {QCoreApplication::translate("Filvalg", "RLE-mønstre (*.rle)"), QStringLiteral("rle")}};
+}
 
 }  // namespace
 
-QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave, Moenstre); }
+QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave, Moenstre()); }
 
 QString VaelgHentefil(QWidget* ejer) {
   return Vaelg(ejer, QFileDialog::AcceptOpen,
-               Moenstre + TFiltre{{QCoreApplication::translate("Filvalg", "Tekstmønstre (*.cells)"), QStringLiteral("cells")},
+               Moenstre() + TFiltre{{QCoreApplication::translate("Filvalg", "Tekstmønstre (*.cells)"), QStringLiteral("cells")},
                                   {QCoreApplication::translate("Filvalg", "Life 1.06 (*.lif *.life)"), QStringLiteral("lif")}});
 }
 

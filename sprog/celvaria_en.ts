@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Uforanderlig fra start</source>
-        <translation>Unchanging from the start</translation>
+        <translation>Never changes</translation>
     </message>
     <message>
         <source>Struktur</source>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>Mellem</source>
-        <translation>Intermediate</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Stempel</source>
