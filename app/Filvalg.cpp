@@ -20,7 +20,8 @@ QString Vaelg(QWidget* ejer, QFileDialog::AcceptMode maade, const TFiltre& filtr
   const bool gem = maade == QFileDialog::AcceptSave;
   QFileDialog dialog(ejer);
   dialog.setObjectName(gem ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
-  dialog.setWindowTitle(gem ? QCoreApplication::translate("Filvalg", "Gem som") : QCoreApplication::translate("Filvalg", "Åbn"));
+  dialog.setWindowTitle(gem ? QCoreApplication::translate("Filvalg", "Gem som")
+                            : QCoreApplication::translate("Filvalg", "Åbn"));
   dialog.setAcceptMode(maade);
   dialog.setFileMode(gem ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   QStringList navne;
@@ -50,9 +51,11 @@ TFiltre Moenstre() {
 QString VaelgGemmefil(QWidget* ejer) { return Vaelg(ejer, QFileDialog::AcceptSave, Moenstre()); }
 
 QString VaelgHentefil(QWidget* ejer) {
-  return Vaelg(ejer, QFileDialog::AcceptOpen,
-               Moenstre() + TFiltre{{QCoreApplication::translate("Filvalg", "Tekstmønstre (*.cells)"), QStringLiteral("cells")},
-                                  {QCoreApplication::translate("Filvalg", "Life 1.06 (*.lif *.life)"), QStringLiteral("lif")}});
+  return Vaelg(
+      ejer, QFileDialog::AcceptOpen,
+      Moenstre() +
+          TFiltre{{QCoreApplication::translate("Filvalg", "Tekstmønstre (*.cells)"), QStringLiteral("cells")},
+                  {QCoreApplication::translate("Filvalg", "Life 1.06 (*.lif *.life)"), QStringLiteral("lif")}});
 }
 
 QString VaelgGemmefil(QWidget* ejer, const QString& filter, const QString& endelse) {

@@ -384,8 +384,7 @@ void Tmainform::LavKontroller() {
   knapNed->setIcon(FImageList1.Ikon(bnPilNed));
   knapVenstre->setIcon(FImageList1.Ikon(bnPilVenstre));
   knapHojre->setIcon(FImageList1.Ikon(bnPilHojre));
-  generationsKnap = knap(funkPanel, "generationsKnap", tr("Næste generation"), 111,
-                         &Tmainform::generationsKnapClick);
+  generationsKnap = knap(funkPanel, "generationsKnap", tr("Næste generation"), 111, &Tmainform::generationsKnapClick);
   Label1 = etiket("Label1", tr("Generationsnummer: "));
   funkPanel->Tilfoej(Label1, alLeft);
   // The counter changes on every tick: drawn in a window of its own.
@@ -400,8 +399,7 @@ void Tmainform::LavKontroller() {
   Panel1->setObjectName(QStringLiteral("Panel1"));
   opstillingGemKnap = knap(Panel1, "opstillingGemKnap", tr("Gem"), 64, &Tmainform::opstillingGemKnapClick);
   opstillingGemKnap->setIcon(FImageList1.Ikon(bnGem));
-  opstillingHentKnap =
-      knap(Panel1, "opstillingHentKnap", tr("Hent"), 64, &Tmainform::opstillingHentKnapClick);
+  opstillingHentKnap = knap(Panel1, "opstillingHentKnap", tr("Hent"), 64, &Tmainform::opstillingHentKnapClick);
   opstillingHentKnap->setIcon(FImageList1.Ikon(bnHent));
   timerbar = new QSlider(Qt::Horizontal);
   timerbar->setObjectName(QStringLiteral("timerbar"));

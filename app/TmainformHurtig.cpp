@@ -64,8 +64,8 @@ void Tmainform::HurtigTimerTimer() {
   const qint64 nu = FMiljoe.ur ? FMiljoe.ur() : 0;
   if (nu - FHurtigStart >= 1000) {
     // Counted over a second at least, so that the figure does not flicker.
-    hastighedLabel->setText(tr("%1 gen./s").arg(
-        QLocale().toString(qRound64(FHurtigGenerationer * 1000.0 / double(nu - FHurtigStart)))));
+    hastighedLabel->setText(
+        tr("%1 gen./s").arg(QLocale().toString(qRound64(FHurtigGenerationer * 1000.0 / double(nu - FHurtigStart)))));
     FHurtigStart = nu;
     FHurtigGenerationer = 0;
   }

@@ -194,9 +194,10 @@ void Tmainform::gemAnimation() {
   if (fil.isEmpty()) return;
   // Nothing is written before the last frame: a cancelled animation
   // leaves no file.
-  if (!KoerTrinvis(this, tr("Gem animation"), tr("Gemmer animationen …"), animation.Hoejst(),
-                   [&animation] { return animation.Naeste(); },
-                   FMiljoe.ur ? FMiljoe.ur : [] { return QDateTime::currentMSecsSinceEpoch(); }))
+  if (!KoerTrinvis(
+          this, tr("Gem animation"), tr("Gemmer animationen …"), animation.Hoejst(),
+          [&animation] { return animation.Naeste(); },
+          FMiljoe.ur ? FMiljoe.ur : [] { return QDateTime::currentMSecsSinceEpoch(); }))
     return;
   Filer::GemAtomisk(fil, animation.Afslut());
 }

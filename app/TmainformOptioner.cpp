@@ -17,22 +17,31 @@ namespace {
 // What the user is told about an options text that did not read.
 QString Optionsfejl(const TOptionLaesning& l, const QString& filnavn) {
   const auto fejl = [&](const QString& hvad) {
-    return Fejltekst::PaaLinje(QCoreApplication::translate("TmainformOptioner", "indstillingsfilen \"%1\"").arg(Filer::Vist(filnavn)), l.linje, hvad);
+    return Fejltekst::PaaLinje(
+        QCoreApplication::translate("TmainformOptioner", "indstillingsfilen \"%1\"").arg(Filer::Vist(filnavn)), l.linje,
+        hvad);
   };
   switch (l.udfald) {
     case ouMangler:
-      return QCoreApplication::translate("TmainformOptioner", "Indstillingsfilen \"%1\" er ufuldstændig: linje %2 mangler.")
+      return QCoreApplication::translate("TmainformOptioner",
+                                         "Indstillingsfilen \"%1\" er ufuldstændig: linje %2 mangler.")
           .arg(Filer::Vist(filnavn))
           .arg(l.linje);
     case ouIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
     case ouForStortTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case ouFeltstoerrelse:
-      return fejl(QCoreApplication::translate("TmainformOptioner", "feltstørrelsen %1 findes ikke; den skal være 0, 1 eller 2.").arg(l.tal));
+      return fejl(
+          QCoreApplication::translate("TmainformOptioner", "feltstørrelsen %1 findes ikke; den skal være 0, 1 eller 2.")
+              .arg(l.tal));
     case ouFarve:
-      return fejl(QCoreApplication::translate("TmainformOptioner", "farvenummeret %1 findes ikke; det skal være fra 0 til %2.").arg(l.tal).arg(PaletAntal - 1));
+      return fejl(
+          QCoreApplication::translate("TmainformOptioner", "farvenummeret %1 findes ikke; det skal være fra 0 til %2.")
+              .arg(l.tal)
+              .arg(PaletAntal - 1));
     case ouLaest: break;
   }
-  return QCoreApplication::translate("TmainformOptioner", "Indstillingsfilen \"%1\" kunne ikke læses.").arg(Filer::Vist(filnavn));
+  return QCoreApplication::translate("TmainformOptioner", "Indstillingsfilen \"%1\" kunne ikke læses.")
+      .arg(Filer::Vist(filnavn));
 }
 
 }  // namespace

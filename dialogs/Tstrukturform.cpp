@@ -46,10 +46,11 @@ void Tstrukturform::Byg() {
   Label1->setEnabled(false);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setPlainText(tr("Fødsel: Tomt felt med præcis 3 naboer.\n"
-                                     "Død: Felt med mindre end 2 naboer eller flere end 3 naboer.\n"
-                                     "\n"
-                                     "Bevarer livet: Felt med 2 eller 3 naboer."));
+  Memo1->setPlainText(
+      tr("Fødsel: Tomt felt med præcis 3 naboer.\n"
+         "Død: Felt med mindre end 2 naboer eller flere end 3 naboer.\n"
+         "\n"
+         "Bevarer livet: Felt med 2 eller 3 naboer."));
   Memo1->setEnabled(false);
   Memo1->setGeometry(0, 298, 374, 66);
   Label2 = Etiket(this, "Label2", tr("Start et nyt univers:"), 6, 370);
@@ -112,8 +113,7 @@ void Tstrukturform::LavListe() {
   strukturListe = new QTableWidget(int(StrukturTekster.size()), 4, this);
   strukturListe->setObjectName(QStringLiteral("strukturListe"));
   strukturListe->setGeometry(0, 0, 374, 273);
-  strukturListe->setHorizontalHeaderLabels(
-      {tr("Type"), tr("Art"), tr("Resultat"), tr("Levetid")});
+  strukturListe->setHorizontalHeaderLabels({tr("Type"), tr("Art"), tr("Resultat"), tr("Levetid")});
   strukturListe->verticalHeader()->hide();
   strukturListe->verticalHeader()->setDefaultSectionSize(17);
   strukturListe->setShowGrid(true);

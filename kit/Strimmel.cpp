@@ -16,11 +16,19 @@ namespace Strimmel {
 QImage Saml(const TImageList& liste) {
   const long long n = liste.Count(), w = liste.Width(), h = liste.Height();
   if (w == 0 || h == 0)
-    throw EFejl(QCoreApplication::translate("Strimmel", "Billedlisten kan ikke gemmes: dens billeder er %1 × %2 punkter.").arg(w).arg(h));
+    throw EFejl(
+        QCoreApplication::translate("Strimmel", "Billedlisten kan ikke gemmes: dens billeder er %1 × %2 punkter.")
+            .arg(w)
+            .arg(h));
   if (n * w > INT_MAX || n * w * h > Bmp::MaksPixels)
-    throw EFejl(QCoreApplication::translate("Strimmel", "Billedlisten er for stor til at blive gemt (%1 billeder på %2 × %3 punkter).").arg(n).arg(w).arg(h));
+    throw EFejl(QCoreApplication::translate(
+                    "Strimmel", "Billedlisten er for stor til at blive gemt (%1 billeder på %2 × %3 punkter).")
+                    .arg(n)
+                    .arg(w)
+                    .arg(h));
   QImage strimmel(int(n * w), int(h), QImage::Format_RGB32);
-  if (strimmel.isNull()) throw EFejl(QCoreApplication::translate("Strimmel", "Der er ikke hukommelse nok til at gemme billedlisten."));
+  if (strimmel.isNull())
+    throw EFejl(QCoreApplication::translate("Strimmel", "Der er ikke hukommelse nok til at gemme billedlisten."));
   QPainter p(&strimmel);
   for (int i = 0; i < n; ++i) p.drawImage(int(i * w), 0, liste.GetBitmap(i, dsNormal));
   return strimmel;
@@ -32,7 +40,8 @@ QByteArray Kod(const QImage& strimmel, TFormat format, int jpgKvalitet) {
 
 std::int32_t LaesAntal(const QByteArray& bytes, const QString& navn) {
   if (bytes.size() < 4)
-    throw EFejl(QCoreApplication::translate("Strimmel", "Tællefilen \"%1\" er for kort: den har %2 byte, men et antal fylder 4.")
+    throw EFejl(QCoreApplication::translate("Strimmel",
+                                            "Tællefilen \"%1\" er for kort: den har %2 byte, men et antal fylder 4.")
                     .arg(Filer::Vist(navn))
                     .arg(bytes.size()));
   const auto b = [&bytes](int i) { return std::uint32_t(std::uint8_t(bytes[i])); };
@@ -41,11 +50,13 @@ std::int32_t LaesAntal(const QByteArray& bytes, const QString& navn) {
 
 void TjekAntal(std::int32_t antal, const QString& navn) {
   if (antal < 0)
-    throw EFejl(QCoreApplication::translate("Strimmel", "Tællefilen \"%1\" angiver %2 billeder; et antal kan ikke være negativt.")
+    throw EFejl(QCoreApplication::translate("Strimmel",
+                                            "Tællefilen \"%1\" angiver %2 billeder; et antal kan ikke være negativt.")
                     .arg(Filer::Vist(navn))
                     .arg(antal));
   if (antal > MaksBilleder)
-    throw EFejl(QCoreApplication::translate("Strimmel", "Tællefilen \"%1\" angiver %2 billeder; en billedliste kan højst have %3.")
+    throw EFejl(QCoreApplication::translate("Strimmel",
+                                            "Tællefilen \"%1\" angiver %2 billeder; en billedliste kan højst have %3.")
                     .arg(Filer::Vist(navn))
                     .arg(antal)
                     .arg(MaksBilleder));
@@ -55,8 +66,9 @@ void Indlaes(TImageList& liste, const QByteArray& data, TFormat format, int anta
   const QImage strimmel = format == sfJpeg ? Jpeg::Laes(data, navn) : Bmp::Laes(data, navn);
   const int W = strimmel.width(), h = strimmel.height(), w = W / antal;
   if (w == 0)
-    throw EFejl(QCoreApplication::translate("Strimmel", "Billedfilen \"%1\" er %2 punkter bred og kan ikke deles i de %3 billeder, "
-                               "som tællefilen angiver.")
+    throw EFejl(QCoreApplication::translate("Strimmel",
+                                            "Billedfilen \"%1\" er %2 punkter bred og kan ikke deles i de %3 billeder, "
+                                            "som tællefilen angiver.")
                     .arg(Filer::Vist(navn))
                     .arg(W)
                     .arg(antal));

@@ -26,10 +26,12 @@ QByteArray AntalBytes(int Antal) {
 void TjekIkkeAntal(const QString& FNavn, bool gem) {
   if (TFeltBit::GetExt(FNavn).compare(QLatin1String("ant"), Qt::CaseInsensitive) != 0) return;
   const QString tekst =
-      gem ? QCoreApplication::translate("TFeltBit", "Billedlisten kan ikke gemmes som \"%1\": en billedfil, hvis navn ender på "
-                                                    "\"ant\", ville være sin egen tællefil. Vælg et andet navn.")
-          : QCoreApplication::translate("TFeltBit", "Billedlisten kan ikke hentes fra \"%1\": en billedfil, hvis navn ender på "
-                                                    "\"ant\", ville være sin egen tællefil. Vælg et andet navn.");
+      gem ? QCoreApplication::translate("TFeltBit",
+                                        "Billedlisten kan ikke gemmes som \"%1\": en billedfil, hvis navn ender på "
+                                        "\"ant\", ville være sin egen tællefil. Vælg et andet navn.")
+          : QCoreApplication::translate("TFeltBit",
+                                        "Billedlisten kan ikke hentes fra \"%1\": en billedfil, hvis navn ender på "
+                                        "\"ant\", ville være sin egen tællefil. Vælg et andet navn.");
   throw EFejl(tekst.arg(Filer::Vist(FNavn)));
 }
 

@@ -42,10 +42,16 @@ QString AkseTal(double v) { return QLocale().toString(qlonglong(std::llround(v))
 
 QString MaerkeTekst(const TMoensterTilstand& t) {
   switch (t.art) {
-    case maForsvandt: return QCoreApplication::translate("KurveTegning", "Forsvandt");
-    case maUforanderlig: return QCoreApplication::translate("KurveTegning", "Uforanderlig");
-    case maGentages: return QCoreApplication::translate("KurveTegning", "Gentages hver %1. fra %2").arg(t.periode).arg(AkseTal(t.generation));
-    case maVandrer: return QCoreApplication::translate("KurveTegning", "Vandrer hver %1.").arg(t.periode);
+    case maForsvandt:
+      return QCoreApplication::translate("KurveTegning", "Forsvandt");
+    case maUforanderlig:
+      return QCoreApplication::translate("KurveTegning", "Uforanderlig");
+    case maGentages:
+      return QCoreApplication::translate("KurveTegning", "Gentages hver %1. fra %2")
+          .arg(t.periode)
+          .arg(AkseTal(t.generation));
+    case maVandrer:
+      return QCoreApplication::translate("KurveTegning", "Vandrer hver %1.").arg(t.periode);
     case maUkendt:
     case maTomt: break;
   }
@@ -71,7 +77,8 @@ TKurveLayout LavKurveLayout(const TBefolkningsKurve& kurve, QSizeF stoerrelse, b
   layout.y = BefolkningsAkse(kurve.MaksLevende(), logaritmisk, std::max(2, int(hoejde / (2.5 * linje))));
   qreal tal = 0;
   for (const double v : layout.y.maerker) tal = std::max(tal, maal.horizontalAdvance(AkseTal(v)));
-  const qreal venstre = std::ceil(std::max(tal, maal.horizontalAdvance(QCoreApplication::translate("KurveTegning", "Levende")) / 2)) + 12;
+  const qreal venstre =
+      std::ceil(std::max(tal, maal.horizontalAdvance(QCoreApplication::translate("KurveTegning", "Levende")) / 2)) + 12;
   // The axis's last number reaches half its width past it.
   const qreal bredTal = maal.horizontalAdvance(AkseTal(GenerationsTil(start, nyeste)));
   const qreal hoejre = std::ceil(bredTal / 2) + 10;
@@ -120,7 +127,8 @@ void TegnKurve(QPainter& maler, const TKurveLayout& layout, const TBefolkningsKu
   }
   maler.drawText(QRectF(plot.left(), plot.bottom() + linje + 7, plot.width(), linje), Qt::AlignCenter,
                  QCoreApplication::translate("KurveTegning", "Generation"));
-  maler.drawText(QRectF(2, 2, plot.width(), linje), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("KurveTegning", "Levende"));
+  maler.drawText(QRectF(2, 2, plot.width(), linje), Qt::AlignLeft | Qt::AlignVCenter,
+                 QCoreApplication::translate("KurveTegning", "Levende"));
 
   // The marks, their texts in rows when they would overlap.
   maler.setClipRect(plot.toAlignedRect());

@@ -14,11 +14,13 @@ TAnimation::TValg Tjekket(const TBitGitter& celler, TAnimation::TValg valg) {
   const std::int64_t hoejde = std::int64_t(celler.Hoejde()) * valg.side;
   if (valg.side < 1 || bredde < 1 || hoejde < 1 || bredde > 65535 || hoejde > 65535 ||
       bredde * hoejde > TAnimation::MaksPixels)
-    throw EFejl(QCoreApplication::translate("TAnimation", "En animation af %1 × %2 felter på %3 pixels pr. felt bliver for stor; vælg færre "
-                               "pixels pr. felt.")
-                    .arg(celler.Bredde())
-                    .arg(celler.Hoejde())
-                    .arg(valg.side));
+    throw EFejl(
+        QCoreApplication::translate("TAnimation",
+                                    "En animation af %1 × %2 felter på %3 pixels pr. felt bliver for stor; vælg færre "
+                                    "pixels pr. felt.")
+            .arg(celler.Bredde())
+            .arg(celler.Hoejde())
+            .arg(valg.side));
   valg.generationer = std::max(0, valg.generationer);
   return valg;
 }

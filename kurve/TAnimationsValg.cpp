@@ -45,8 +45,7 @@ TAnimationsValg::TAnimationsValg(int bredde, int hoejde, int vistSide, int perio
   FStoerrelse = new QLabel;
   FStoerrelse->setObjectName(QStringLiteral("stoerrelse"));
   felter->addRow(tr("Billedet bliver:"), FStoerrelse);
-  felter->addRow(tr("Hvert billede vises:"),
-                 new QLabel(tr("%1 ms, som skyderens hastighed").arg(AkseTal(periode))));
+  felter->addRow(tr("Hvert billede vises:"), new QLabel(tr("%1 ms, som skyderens hastighed").arg(AkseTal(periode))));
   auto* knapper = new QDialogButtonBox;
   knapper->addButton(tr("Gem…"), QDialogButtonBox::AcceptRole)->setDefault(true);
   knapper->addButton(tr("Annuller"), QDialogButtonBox::RejectRole);
@@ -61,8 +60,7 @@ int TAnimationsValg::Generationer() const { return FGenerationer->value(); }
 int TAnimationsValg::Side() const { return FSide->currentData().toInt(); }
 
 void TAnimationsValg::visStoerrelse() {
-  FStoerrelse->setText(
-      tr("%1 × %2 pixels").arg(AkseTal(double(FBredde) * Side()), AkseTal(double(FHoejde) * Side())));
+  FStoerrelse->setText(tr("%1 × %2 pixels").arg(AkseTal(double(FBredde) * Side()), AkseTal(double(FHoejde) * Side())));
 }
 
 std::optional<TAnimationsValg::TSvar> TAnimationsValg::Spoerg(int bredde, int hoejde, int vistSide, int periode,

@@ -40,8 +40,7 @@ TBefolkningsform::TBefolkningsform(const TBefolkningsKurve& kurve, QWidget* pare
   // Added from the right edge in.
   connect(knap("lukKnap", tr("Luk"), 75), &QPushButton::clicked, this, [this] { close(); });
   connect(knap("gemTalKnap", tr("Gem tal…"), 75), &QPushButton::clicked, this, [this] { emit gemTal(); });
-  connect(knap("gemBilledeKnap", tr("Gem billede…"), 90), &QPushButton::clicked, this,
-          [this] { emit gemBillede(); });
+  connect(knap("gemBilledeKnap", tr("Gem billede…"), 90), &QPushButton::clicked, this, [this] { emit gemBillede(); });
 
   auto* luk = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(luk, &QShortcut::activated, this, [this] { close(); });

@@ -13,8 +13,9 @@ namespace {
 
 [[noreturn]] void Fejl(int kode) {
   const char* tekst = GifErrorString(kode);
-  throw EFejl(QCoreApplication::translate("TGifSkriver", "Animationen kunne ikke laves: %1.")
-                  .arg(tekst ? QString::fromLatin1(tekst) : QCoreApplication::translate("TGifSkriver", "fejl %1").arg(kode)));
+  throw EFejl(
+      QCoreApplication::translate("TGifSkriver", "Animationen kunne ikke laves: %1.")
+          .arg(tekst ? QString::fromLatin1(tekst) : QCoreApplication::translate("TGifSkriver", "fejl %1").arg(kode)));
 }
 
 }  // namespace
@@ -22,7 +23,9 @@ namespace {
 TGifSkriver::TGifSkriver(int bredde, int hoejde, QRgb farve0, QRgb farve1, int forsinkelse)
     : FBredde(bredde), FHoejde(hoejde), FForsinkelse(forsinkelse) {
   if (bredde < 1 || hoejde < 1 || bredde > 65535 || hoejde > 65535)
-    throw EFejl(QCoreApplication::translate("TGifSkriver", "Et GIF-billede kan ikke være %1 × %2 pixels.").arg(bredde).arg(hoejde));
+    throw EFejl(QCoreApplication::translate("TGifSkriver", "Et GIF-billede kan ikke være %1 × %2 pixels.")
+                    .arg(bredde)
+                    .arg(hoejde));
   int fejl = 0;
   FGif = EGifOpen(this, &TGifSkriver::Skriv, &fejl);
   if (!FGif) Fejl(fejl);

@@ -36,6 +36,7 @@ QByteArray PngBytes(const QImage& billede) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter skriver(&buffer, "png");
   if (!skriver.write(billede))
-    throw EFejl(QCoreApplication::translate("UniversBillede", "Billedet kunne ikke laves som PNG: %1").arg(skriver.errorString()));
+    throw EFejl(QCoreApplication::translate("UniversBillede", "Billedet kunne ikke laves som PNG: %1")
+                    .arg(skriver.errorString()));
   return bytes;
 }

@@ -34,12 +34,14 @@ struct Hoved {
 
 // Why the bytes cannot hold a picture read soundly; empty when they can.
 QString Tjek(const QByteArray& d, Hoved& h) {
-  if (d.size() < FilHoved + 12 || d[0] != 'B' || d[1] != 'M') return QCoreApplication::translate("Bmp", "filen er ikke en BMP-fil.");
+  if (d.size() < FilHoved + 12 || d[0] != 'B' || d[1] != 'M')
+    return QCoreApplication::translate("Bmp", "filen er ikke en BMP-fil.");
   const std::uint32_t data = U32(d, 10);
   const std::uint32_t hoved = U32(d, 14);
   if (hoved != 12 && hoved != 40 && hoved != 64 && hoved != 108 && hoved != 124)
     return QCoreApplication::translate("Bmp", "BMP-hovedet har en ukendt størrelse (%1 byte).").arg(hoved);
-  if (d.size() < FilHoved + qsizetype(hoved)) return QCoreApplication::translate("Bmp", "filen slutter midt i BMP-hovedet.");
+  if (d.size() < FilHoved + qsizetype(hoved))
+    return QCoreApplication::translate("Bmp", "filen slutter midt i BMP-hovedet.");
 
   std::uint16_t planer;
   std::uint32_t farver = 0, dataStoerrelse = 0;
@@ -68,7 +70,8 @@ QString Tjek(const QByteArray& d, Hoved& h) {
     return QCoreApplication::translate("Bmp", "%1 bit pr. punkt kan ikke læses.").arg(bits);
   const bool rle = (h.komprimering == BiRle8 && bits == 8) || (h.komprimering == BiRle4 && bits == 4);
   if (h.komprimering != BiRgb && !rle && !(h.komprimering == BiBitfields && (bits == 16 || bits == 32)))
-    return QCoreApplication::translate("Bmp", "billedet er komprimeret (type %1), og det kan ikke læses.").arg(h.komprimering);
+    return QCoreApplication::translate("Bmp", "billedet er komprimeret (type %1), og det kan ikke læses.")
+        .arg(h.komprimering);
   if (rle && !nedefra) return QCoreApplication::translate("Bmp", "et komprimeret billede skal ligge nedefra og op.");
   if (h.bredde * h.hojde > Bmp::MaksPixels)
     return QCoreApplication::translate("Bmp", "billedet er for stort (%1 × %2 punkter).").arg(h.bredde).arg(h.hojde);
@@ -78,24 +81,30 @@ QString Tjek(const QByteArray& d, Hoved& h) {
   long long slutHoved = h.palet;
   if (bits <= 8) {
     const long long antal = farver ? farver : 1LL << bits;
-    if (antal > (1LL << bits)) return QCoreApplication::translate("Bmp", "paletten har for mange farver (%1).").arg(farver);
+    if (antal > (1LL << bits))
+      return QCoreApplication::translate("Bmp", "paletten har for mange farver (%1).").arg(farver);
     h.farver = qsizetype(antal);
     slutHoved += antal * (hoved == 12 ? 3 : 4);
   }
   if (slutHoved > d.size()) return QCoreApplication::translate("Bmp", "filen slutter midt i BMP-hovedet.");
   if (data < FilHoved + hoved || data > d.size())
-    return QCoreApplication::translate("Bmp", "filen er for kort til billedet på %1 × %2 punkter.").arg(h.bredde).arg(h.hojde);
+    return QCoreApplication::translate("Bmp", "filen er for kort til billedet på %1 × %2 punkter.")
+        .arg(h.bredde)
+        .arg(h.hojde);
   h.data = data;
   if (rle) {
     // Compressed data says its own size, which must lie inside the file.
     if (dataStoerrelse > d.size() - data)
-      return QCoreApplication::translate("Bmp", "filen er for kort til sine %1 byte komprimerede billeddata.").arg(dataStoerrelse);
+      return QCoreApplication::translate("Bmp", "filen er for kort til sine %1 byte komprimerede billeddata.")
+          .arg(dataStoerrelse);
     h.slut = dataStoerrelse ? data + dataStoerrelse : d.size();
     return {};
   }
   const long long raekke = (h.bredde * bits + 31) / 32 * 4;
   if (data + raekke * h.hojde > d.size())
-    return QCoreApplication::translate("Bmp", "filen er for kort til billedet på %1 × %2 punkter.").arg(h.bredde).arg(h.hojde);
+    return QCoreApplication::translate("Bmp", "filen er for kort til billedet på %1 × %2 punkter.")
+        .arg(h.bredde)
+        .arg(h.hojde);
   return {};
 }
 
@@ -120,13 +129,18 @@ QString AfkodRle(const QByteArray& d, const Hoved& h, QImage& billede) {
   QString fejl;
   // One pixel of colour k at (x, y), moving right.
   const auto punkt = [&](unsigned k) {
-    if (y < 0) fejl = QCoreApplication::translate("Bmp", "de komprimerede billeddata går ud over billedets top.");
-    else if (x >= h.bredde) fejl = QCoreApplication::translate("Bmp", "en række i de komprimerede billeddata er bredere end billedet.");
-    else if (k >= palet.size()) fejl = QCoreApplication::translate("Bmp", "farve %1 findes ikke i paletten.").arg(k);
-    else reinterpret_cast<QRgb*>(billede.scanLine(int(y)))[x++] = palet[k];
+    if (y < 0)
+      fejl = QCoreApplication::translate("Bmp", "de komprimerede billeddata går ud over billedets top.");
+    else if (x >= h.bredde)
+      fejl = QCoreApplication::translate("Bmp", "en række i de komprimerede billeddata er bredere end billedet.");
+    else if (k >= palet.size())
+      fejl = QCoreApplication::translate("Bmp", "farve %1 findes ikke i paletten.").arg(k);
+    else
+      reinterpret_cast<QRgb*>(billede.scanLine(int(y)))[x++] = palet[k];
     return fejl.isEmpty();
   };
-  const QString forKort = QCoreApplication::translate("Bmp", "de komprimerede billeddata slutter, før billedet er færdigt.");
+  const QString forKort =
+      QCoreApplication::translate("Bmp", "de komprimerede billeddata slutter, før billedet er færdigt.");
 
   for (qsizetype pos = h.data;;) {
     if (h.slut - pos < 2) return forKort;
@@ -150,7 +164,9 @@ QString AfkodRle(const QByteArray& d, const Hoved& h, QImage& billede) {
         x += byte(pos);
         y -= byte(pos + 1);
         pos += 2;
-        if (x > h.bredde) return QCoreApplication::translate("Bmp", "et spring i de komprimerede billeddata går ud over billedets kant.");
+        if (x > h.bredde)
+          return QCoreApplication::translate("Bmp",
+                                             "et spring i de komprimerede billeddata går ud over billedets kant.");
         break;
       }
       default: {  // v colours as they are, padded to an even number of bytes
@@ -190,7 +206,8 @@ QImage Laes(const QByteArray& data, const QString& navn) {
   QString hvorfor;
   QImage billede = Afkod(data, hvorfor);
   if (!hvorfor.isEmpty())
-    throw EFejl(QCoreApplication::translate("Bmp", "Billedet i filen \"%1\" kan ikke læses som BMP: %2").arg(Filer::Vist(navn), hvorfor));
+    throw EFejl(QCoreApplication::translate("Bmp", "Billedet i filen \"%1\" kan ikke læses som BMP: %2")
+                    .arg(Filer::Vist(navn), hvorfor));
   return billede;
 }
 

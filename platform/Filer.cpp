@@ -24,25 +24,41 @@ namespace Filer {
 
 QString Aarsag(int fejlnr) {
   switch (fejlnr) {
-    case ENOENT: return QCoreApplication::translate("Filer", "filen eller mappen findes ikke");
-    case ENOTDIR: return QCoreApplication::translate("Filer", "en del af stien er ikke en mappe");
-    case EISDIR: return QCoreApplication::translate("Filer", "det er en mappe");
+    case ENOENT:
+      return QCoreApplication::translate("Filer", "filen eller mappen findes ikke");
+    case ENOTDIR:
+      return QCoreApplication::translate("Filer", "en del af stien er ikke en mappe");
+    case EISDIR:
+      return QCoreApplication::translate("Filer", "det er en mappe");
     case EACCES:
-    case EPERM: return QCoreApplication::translate("Filer", "adgang nægtet");
-    case EROFS: return QCoreApplication::translate("Filer", "drevet er skrivebeskyttet");
-    case ENOSPC: return QCoreApplication::translate("Filer", "der er ikke mere plads på drevet");
-    case EDQUOT: return QCoreApplication::translate("Filer", "der er ikke mere plads i din kvote på drevet");
-    case EFBIG: return QCoreApplication::translate("Filer", "filen bliver for stor");
-    case ENAMETOOLONG: return QCoreApplication::translate("Filer", "navnet er for langt");
-    case ELOOP: return QCoreApplication::translate("Filer", "stien har for mange henvisninger");
-    case EIO: return QCoreApplication::translate("Filer", "drevet kunne ikke læses eller skrives");
+    case EPERM:
+      return QCoreApplication::translate("Filer", "adgang nægtet");
+    case EROFS:
+      return QCoreApplication::translate("Filer", "drevet er skrivebeskyttet");
+    case ENOSPC:
+      return QCoreApplication::translate("Filer", "der er ikke mere plads på drevet");
+    case EDQUOT:
+      return QCoreApplication::translate("Filer", "der er ikke mere plads i din kvote på drevet");
+    case EFBIG:
+      return QCoreApplication::translate("Filer", "filen bliver for stor");
+    case ENAMETOOLONG:
+      return QCoreApplication::translate("Filer", "navnet er for langt");
+    case ELOOP:
+      return QCoreApplication::translate("Filer", "stien har for mange henvisninger");
+    case EIO:
+      return QCoreApplication::translate("Filer", "drevet kunne ikke læses eller skrives");
     case EBUSY:
-    case ETXTBSY: return QCoreApplication::translate("Filer", "filen er i brug");
+    case ETXTBSY:
+      return QCoreApplication::translate("Filer", "filen er i brug");
     case EMFILE:
-    case ENFILE: return QCoreApplication::translate("Filer", "for mange filer er åbne");
-    case ENOMEM: return QCoreApplication::translate("Filer", "der er ikke hukommelse nok");
-    case EXDEV: return QCoreApplication::translate("Filer", "filen og dens mappe ligger på hvert sit drev");
-    default: return QCoreApplication::translate("Filer", "systemet meldte fejl nr. %1").arg(fejlnr);
+    case ENFILE:
+      return QCoreApplication::translate("Filer", "for mange filer er åbne");
+    case ENOMEM:
+      return QCoreApplication::translate("Filer", "der er ikke hukommelse nok");
+    case EXDEV:
+      return QCoreApplication::translate("Filer", "filen og dens mappe ligger på hvert sit drev");
+    default:
+      return QCoreApplication::translate("Filer", "systemet meldte fejl nr. %1").arg(fejlnr);
   }
 }
 
@@ -74,18 +90,21 @@ using Filer::Aarsag;
 using Filer::Stoerrelse;
 
 EFejl IkkeAabnet(const QString& filnavn, const QString& aarsag) {
-  return EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
+  return EFejl(
+      QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke åbnes: %2.").arg(Filer::Vist(filnavn), aarsag));
 }
 
 EFejl IkkeGemt(const QString& filnavn, const QString& aarsag) {
-  return EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
+  return EFejl(
+      QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke gemmes: %2.").arg(Filer::Vist(filnavn), aarsag));
 }
 
 QString IkkeAlmindelig() { return QCoreApplication::translate("Filer", "det er ikke en almindelig fil"); }
 
 EFejl ForStor(const QString& filnavn, qint64 bytes, qint64 maks) {
-  return EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
-                   .arg(Filer::Vist(filnavn), Stoerrelse(bytes), Stoerrelse(maks)));
+  return EFejl(
+      QCoreApplication::translate("Filer", "Filen \"%1\" er for stor (%2) til at blive læst; den må højst fylde %3.")
+          .arg(Filer::Vist(filnavn), Stoerrelse(bytes), Stoerrelse(maks)));
 }
 
 // Closes a file descriptor on every path.
@@ -288,7 +307,8 @@ QByteArray Laes(const QString& filnavn, qint64 maks) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke læses: %2.").arg(Vist(filnavn), Aarsag(errno)));
+      throw EFejl(
+          QCoreApplication::translate("Filer", "Filen \"%1\" kunne ikke læses: %2.").arg(Vist(filnavn), Aarsag(errno)));
     }
     laest += qsizetype(n);
   }
@@ -363,8 +383,9 @@ void TGemning::SynkMappe() const {
   if (fd < 0 || !Synket(fd)) {
     const int fejlnr = errno;
     if (fd >= 0) ::close(fd);
-    throw EFejl(QCoreApplication::translate("Filer", "Filen \"%1\" er gemt, men det kunne ikke sikres, at drevet har den: %2.")
-                    .arg(Vist(FFilnavn), Aarsag(fejlnr)));
+    throw EFejl(
+        QCoreApplication::translate("Filer", "Filen \"%1\" er gemt, men det kunne ikke sikres, at drevet har den: %2.")
+            .arg(Vist(FFilnavn), Aarsag(fejlnr)));
   }
   ::close(fd);
 }

@@ -92,13 +92,17 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
                     const std::function<QObject*(const QString&)>& findKomponent, QObject* formen) {
   const QString navn = QLatin1String(egenskab.name());
   const auto ugyldig = [&] {
-    FormFejl(kilde, vaerdi.Linje, QCoreApplication::translate("Form", "%1 er ikke en gyldig værdi for %2.").arg(vaerdi.Vis(), navn));
+    FormFejl(kilde, vaerdi.Linje,
+             QCoreApplication::translate("Form", "%1 er ikke en gyldig værdi for %2.").arg(vaerdi.Vis(), navn));
   };
   const auto heltal = [&](std::int64_t mindst, std::int64_t hoejst) {
     if (vaerdi.Art != TFormVaerdi::vaTal) ugyldig();
     if (vaerdi.Tal < mindst || vaerdi.Tal > hoejst)
       FormFejl(kilde, vaerdi.Linje,
-               QCoreApplication::translate("Form", "%1 ligger uden for det tilladte for %2 (%3 til %4).").arg(vaerdi.Vis(), navn).arg(mindst).arg(hoejst));
+               QCoreApplication::translate("Form", "%1 ligger uden for det tilladte for %2 (%3 til %4).")
+                   .arg(vaerdi.Vis(), navn)
+                   .arg(mindst)
+                   .arg(hoejst));
     return vaerdi.Tal;
   };
   const QMetaType type = egenskab.metaType();
@@ -108,7 +112,8 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
     std::int64_t sum = 0;
     for (const QString& element : vaerdi.Elementer) {
       const auto v = Noegle(egenskab.enumerator(), element);
-      if (!v) FormFejl(kilde, vaerdi.Linje, QCoreApplication::translate("Form", "%1 hører ikke til %2.").arg(element, navn));
+      if (!v)
+        FormFejl(kilde, vaerdi.Linje, QCoreApplication::translate("Form", "%1 hører ikke til %2.").arg(element, navn));
       sum |= *v;
     }
     return MedHeltal(type, sum);
@@ -135,7 +140,9 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
     case QMetaType::UInt:
       if (vaerdi.Art == TFormVaerdi::vaNavn) {
         const auto farve = IdentToColor(vaerdi.Tekst);
-        if (!farve) FormFejl(kilde, vaerdi.Linje, QCoreApplication::translate("Form", "%1 er ikke navnet på en farve.").arg(vaerdi.Tekst));
+        if (!farve)
+          FormFejl(kilde, vaerdi.Linje,
+                   QCoreApplication::translate("Form", "%1 er ikke navnet på en farve.").arg(vaerdi.Tekst));
         return QVariant(uint(*farve));
       }
       return QVariant(uint(heltal(0, std::numeric_limits<std::uint32_t>::max())));
@@ -156,7 +163,9 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
     TMetode metode;
     if (vaerdi.Tekst.compare(QLatin1String("nil"), Qt::CaseInsensitive) != 0) {
       if (!formen || !Metoder::Find(formen, vaerdi.Tekst.toLatin1()).isValid())
-        FormFejl(kilde, vaerdi.Linje, QCoreApplication::translate("Form", "formen har ingen metode ved navn %1 til %2.").arg(vaerdi.Tekst, navn));
+        FormFejl(
+            kilde, vaerdi.Linje,
+            QCoreApplication::translate("Form", "formen har ingen metode ved navn %1 til %2.").arg(vaerdi.Tekst, navn));
       metode = TMetode{formen, vaerdi.Tekst.toLatin1()};
     }
     return QVariant::fromValue(metode);
@@ -166,10 +175,13 @@ QVariant TilVariant(const QMetaProperty& egenskab, const TFormVaerdi& vaerdi, co
     QObject* komponent = nullptr;
     if (vaerdi.Tekst.compare(QLatin1String("nil"), Qt::CaseInsensitive) != 0) {
       komponent = findKomponent ? findKomponent(vaerdi.Tekst) : nullptr;
-      if (!komponent) FormFejl(kilde, vaerdi.Linje, QCoreApplication::translate("Form", "formen har ingen komponent ved navn %1.").arg(vaerdi.Tekst));
+      if (!komponent)
+        FormFejl(kilde, vaerdi.Linje,
+                 QCoreApplication::translate("Form", "formen har ingen komponent ved navn %1.").arg(vaerdi.Tekst));
       if (!komponent->metaObject()->inherits(type.metaObject()))
         FormFejl(kilde, vaerdi.Linje,
-                 QCoreApplication::translate("Form", "%1 er ikke en %2 og kan ikke bruges som %3.").arg(vaerdi.Tekst, QLatin1String(type.metaObject()->className()), navn));
+                 QCoreApplication::translate("Form", "%1 er ikke en %2 og kan ikke bruges som %3.")
+                     .arg(vaerdi.Tekst, QLatin1String(type.metaObject()->className()), navn));
     }
     return QVariant(type, &komponent);
   }

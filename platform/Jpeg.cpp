@@ -155,7 +155,8 @@ namespace Jpeg {
 
 QImage Laes(const QByteArray& data, const QString& navn) {
   const auto fejl = [&navn](const QString& hvorfor) {
-    return EFejl(QCoreApplication::translate("Jpeg", "Billedet i filen \"%1\" kan ikke læses som JPEG: %2").arg(Filer::Vist(navn), hvorfor));
+    return EFejl(QCoreApplication::translate("Jpeg", "Billedet i filen \"%1\" kan ikke læses som JPEG: %2")
+                     .arg(Filer::Vist(navn), hvorfor));
   };
   auto* l = static_cast<Laesning*>(std::calloc(1, sizeof(Laesning)));
   if (!l) throw fejl(QCoreApplication::translate("Jpeg", "der er ikke hukommelse nok."));
@@ -170,10 +171,13 @@ QImage Laes(const QByteArray& data, const QString& navn) {
     hvorfor = QString::fromLocal8Bit(l->fejl.besked);
   } else if (l->info.image_width == 0 || l->info.image_height == 0 ||
              (long long)l->info.image_width * l->info.image_height > MaksPixels) {
-    hvorfor = QCoreApplication::translate("Jpeg", "billedet er for stort (%1 × %2 punkter).").arg(l->info.image_width).arg(l->info.image_height);
+    hvorfor = QCoreApplication::translate("Jpeg", "billedet er for stort (%1 × %2 punkter).")
+                  .arg(l->info.image_width)
+                  .arg(l->info.image_height);
   } else {
     billede = QImage(int(l->info.image_width), int(l->info.image_height), QImage::Format_RGB32);
-    if (billede.isNull()) hvorfor = QCoreApplication::translate("Jpeg", "der er ikke hukommelse nok.");
+    if (billede.isNull())
+      hvorfor = QCoreApplication::translate("Jpeg", "der er ikke hukommelse nok.");
     else if (!LaesPixels(l, billede.bits(), std::size_t(billede.bytesPerLine())))
       hvorfor = QString::fromLocal8Bit(l->fejl.besked);
   }

@@ -64,6 +64,8 @@ void VaelgUtf8Tegnsaet() {
     unsetenv("LC_ALL");
   }
   setenv("LC_CTYPE", "C.UTF-8", 1);
-  std::setlocale(LC_ALL, "");
+  // A category whose locale is not installed fails them all: the character
+  // type is UTF-8 all the same.
+  if (!std::setlocale(LC_ALL, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
 #endif
 }

@@ -10,8 +10,8 @@ QString BrugerNavn();
 // The user's documents folder; empty when it cannot be found.
 QString DokumentMappe();
 // Before the toolkit starts: under a character type that is not UTF-8 (the
-// POSIX locale, say) the process takes C.UTF-8 for its character type alone,
-// keeping every other category. Xlib writes the legacy window title in the
+// POSIX locale, say, or one that is not installed) the process takes C.UTF-8
+// for its character type alone, keeping every other category it can. Xlib writes the legacy window title in the
 // character type's encoding, and titles such as "Indsæt struktur" would
 // otherwise reach window managers as UTF-8 bytes labelled Latin-1.
 void VaelgUtf8Tegnsaet();

@@ -37,11 +37,16 @@ void HoldTilbage(QtMsgType art, const QMessageLogContext& sted, const QString& t
   }
   const QByteArray skaerm = qgetenv("DISPLAY");
   const auto oversat = [](const char* kilde) { return Sprog::FoerProgrammet("TApplication", kilde); };
-  const QString hvilken = skaerm.isEmpty()
-                              ? oversat(QT_TRANSLATE_NOOP("TApplication", "DISPLAY er ikke sat"))
-                              : oversat(QT_TRANSLATE_NOOP("TApplication", "DISPLAY er \"%1\"")).arg(QString::fromLocal8Bit(skaerm));
+  const QString hvilken =
+      skaerm.isEmpty()
+          ? oversat(QT_TRANSLATE_NOOP("TApplication", "DISPLAY er ikke sat"))
+          : oversat(QT_TRANSLATE_NOOP("TApplication", "DISPLAY er \"%1\"")).arg(QString::fromLocal8Bit(skaerm));
   const QByteArray linje =
-      oversat(QT_TRANSLATE_NOOP("TApplication", "Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1).")).arg(hvilken).toUtf8() + '\n';
+      oversat(
+          QT_TRANSLATE_NOOP("TApplication", "Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1)."))
+          .arg(hvilken)
+          .toUtf8() +
+      '\n';
   (void)!::write(STDERR_FILENO, linje.constData(), std::size_t(linje.size()));
   ::_exit(1);
 }
@@ -118,7 +123,9 @@ QWidget* TApplication::MainForm() { return Hovedform(); }
 
 void TApplication::SetMainForm(QWidget* form) { Hovedform() = form; }
 
-void VisInformation(const QString& tekst) { VisBoks(QMessageBox::Information, QCoreApplication::translate("TApplication", "Information"), tekst); }
+void VisInformation(const QString& tekst) {
+  VisBoks(QMessageBox::Information, QCoreApplication::translate("TApplication", "Information"), tekst);
+}
 
 bool SpoergJa(const QString& tekst) {
   return VisBoks(QMessageBox::Question, QStringLiteral("Celvaria"), tekst, QMessageBox::Yes | QMessageBox::No,

@@ -22,7 +22,8 @@ void TBitmap::SetData(const QByteArray& data) {
   if (!data.isEmpty()) {
     QString hvorfor;
     billede = Bmp::Afkod(data, hvorfor);
-    if (billede.isNull()) throw EFejl(QCoreApplication::translate("TBitmap", "billedet kan ikke læses som BMP: %1").arg(hvorfor));
+    if (billede.isNull())
+      throw EFejl(QCoreApplication::translate("TBitmap", "billedet kan ikke læses som BMP: %1").arg(hvorfor));
   }
   FBillede = billede;
   Aendret();

@@ -35,7 +35,8 @@ class Laeser {
   void Laes(const TFormObjekt& form) {
     if (!ErAfKlasse(FRod, form.Klasse))
       FormFejl(FKilde, form.Linje,
-               QCoreApplication::translate("Form", "formen er til en %1, ikke til en %2.").arg(form.Klasse, QLatin1String(FRod->metaObject()->className())));
+               QCoreApplication::translate("Form", "formen er til en %1, ikke til en %2.")
+                   .arg(form.Klasse, QLatin1String(FRod->metaObject()->className())));
     FRod->setObjectName(form.Navn);
     FKontekst = form.Klasse.toUtf8();
     // All objects first, so that references may point forward.
@@ -49,7 +50,8 @@ class Laeser {
     for (const TFormObjekt& barn : form.Boern) {
       QObject* objekt = Komponent(barn.Navn);
       if (objekt && !ErAfKlasse(objekt, barn.Klasse))
-        FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "%1 er ikke en %2.").arg(barn.Navn, barn.Klasse));
+        FormFejl(FKilde, barn.Linje,
+                 QCoreApplication::translate("Form", "%1 er ikke en %2.").arg(barn.Navn, barn.Klasse));
       if (!objekt) objekt = Ny(forael, barn);
       objekter.emplace_back(objekt, &barn);
       Skab(objekt, barn, objekter);
@@ -65,12 +67,15 @@ class Laeser {
     QObject* objekt = nullptr;
     if ((*klasse)->inherits(&QWidget::staticMetaObject)) {
       auto* vindue = qobject_cast<QWidget*>(forael);
-      if (!vindue) FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "%1 skal ligge i et vindue.").arg(barn.Navn));
+      if (!vindue)
+        FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "%1 skal ligge i et vindue.").arg(barn.Navn));
       objekt = (*klasse)->newInstance(Q_ARG(QWidget*, vindue));
     } else {
       objekt = (*klasse)->newInstance(Q_ARG(QObject*, forael));
     }
-    if (!objekt) FormFejl(FKilde, barn.Linje, QCoreApplication::translate("Form", "klassen %1 kan ikke skabes fra en form.").arg(barn.Klasse));
+    if (!objekt)
+      FormFejl(FKilde, barn.Linje,
+               QCoreApplication::translate("Form", "klassen %1 kan ikke skabes fra en form.").arg(barn.Klasse));
     objekt->setObjectName(barn.Navn);
     return objekt;
   }
@@ -82,7 +87,8 @@ class Laeser {
 
   [[noreturn]] void UkendtEgenskab(const TFormTildeling& t, int trin, const QMetaObject* klasse) const {
     FormFejl(FKilde, t.Linje,
-             QCoreApplication::translate("Form", "%1 har ingen egenskab ved navn %2.").arg(QLatin1String(klasse->className()), t.Sti[trin]));
+             QCoreApplication::translate("Form", "%1 har ingen egenskab ved navn %2.")
+                 .arg(QLatin1String(klasse->className()), t.Sti[trin]));
   }
 
   // The property indexes along the assignment's path; checks that each step exists.
@@ -102,7 +108,8 @@ class Laeser {
           break;
         case egGadget: klasse = egenskab->metaType().metaObject(); break;
         default:
-          FormFejl(FKilde, t.Linje, QCoreApplication::translate("Form", "%1 har ingen egenskaber under sig.").arg(t.Sti[trin]));
+          FormFejl(FKilde, t.Linje,
+                   QCoreApplication::translate("Form", "%1 har ingen egenskaber under sig.").arg(t.Sti[trin]));
       }
     }
     return indeks;
@@ -145,8 +152,10 @@ class Laeser {
   template <class Skriver>
   void Skriv(const QMetaProperty& egenskab, Skriver skriv, const TFormTildeling& t) {
     if (Art(egenskab) == egIndlejret || Art(egenskab) == egGadget)
-      FormFejl(FKilde, t.Linje, QCoreApplication::translate("Form", "%1 sættes egenskab for egenskab (%1.…).").arg(t.Sti.last()));
-    QVariant v = TilVariant(egenskab, t.Vaerdi, FKilde, [this](const QString& navn) { return Komponent(navn); }, FRod);
+      FormFejl(FKilde, t.Linje,
+               QCoreApplication::translate("Form", "%1 sættes egenskab for egenskab (%1.…).").arg(t.Sti.last()));
+    QVariant v = TilVariant(
+        egenskab, t.Vaerdi, FKilde, [this](const QString& navn) { return Komponent(navn); }, FRod);
     if (ErVistTekst(t)) v = Oversat(v);
     bool skrevet = false;
     try {
@@ -155,7 +164,9 @@ class Laeser {
       // A setter that refuses the value (a picture that cannot be read).
       FormFejl(FKilde, t.Linje, QStringLiteral("%1: %2").arg(t.Sti.join(QLatin1Char('.')), fejl.Besked()));
     }
-    if (!skrevet) FormFejl(FKilde, t.Linje, QCoreApplication::translate("Form", "%1 kan ikke sættes.").arg(t.Sti.join(QLatin1Char('.'))));
+    if (!skrevet)
+      FormFejl(FKilde, t.Linje,
+               QCoreApplication::translate("Form", "%1 kan ikke sættes.").arg(t.Sti.join(QLatin1Char('.'))));
   }
 
   // A form's texts are translated in the context of the form's class, as the
@@ -186,10 +197,12 @@ void TFormLaeser::Laes(QObject* rod, const QString& tekst, const QString& kilde,
 
 void TFormLaeser::LaesFil(QObject* rod, const QString& filnavn, const QList<const QMetaObject*>& klasser) {
   QFile fil(filnavn);
-  if (!fil.open(QIODevice::ReadOnly)) throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" kan ikke åbnes.").arg(filnavn));
+  if (!fil.open(QIODevice::ReadOnly))
+    throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" kan ikke åbnes.").arg(filnavn));
   const QByteArray data = fil.readAll();
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString tekst = utf8.decode(data);
-  if (utf8.hasError()) throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" er ikke en tekst i UTF-8.").arg(filnavn));
+  if (utf8.hasError())
+    throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" er ikke en tekst i UTF-8.").arg(filnavn));
   Laes(rod, tekst, filnavn, klasser);
 }

@@ -8,7 +8,10 @@
 #include <string>
 
 void FormFejl(const QString& kilde, int linje, const QString& beskrivelse) {
-  throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" kan ikke læses. Linje %2: %3").arg(kilde).arg(linje).arg(beskrivelse));
+  throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" kan ikke læses. Linje %2: %3")
+                  .arg(kilde)
+                  .arg(linje)
+                  .arg(beskrivelse));
 }
 
 QString TFormVaerdi::Vis() const {
@@ -106,7 +109,8 @@ class Skanner {
     const bool helt = !cifre.empty() && slut == cifre.data() + cifre.size();
     if (helt && (fejl == std::errc::result_out_of_range || v > std::uint64_t(INT64_MAX)))
       FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "tallet %1 er for stort.").arg(vist));
-    if (!helt || fejl != std::errc()) FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "\"%1\" er ikke et tal.").arg(vist));
+    if (!helt || fejl != std::errc())
+      FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "\"%1\" er ikke et tal.").arg(vist));
     s.Tal = negativ ? -std::int64_t(v) : std::int64_t(v);
     return s;
   }
@@ -156,16 +160,19 @@ class Skanner {
     ++FPos;
     QByteArray cifre;
     for (;;) {
-      if (FPos >= FTekst.size()) FormFejl(FKilde, s.Linje, QCoreApplication::translate("Form", "de binære data slutter ikke med \"}\"."));
+      if (FPos >= FTekst.size())
+        FormFejl(FKilde, s.Linje, QCoreApplication::translate("Form", "de binære data slutter ikke med \"}\"."));
       const QChar c = FTekst[FPos++];
       if (c == QLatin1Char('}')) break;
       if (c == QLatin1Char('\n')) ++FLinje;
       if (c.isSpace()) continue;
       if (!isxdigit(c.unicode() < 128 ? c.unicode() : 'x'))
-        FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "tegnet \"%1\" hører ikke hjemme i binære data.").arg(c));
+        FormFejl(FKilde, FLinje,
+                 QCoreApplication::translate("Form", "tegnet \"%1\" hører ikke hjemme i binære data.").arg(c));
       cifre += char(c.unicode());
     }
-    if (cifre.size() % 2 != 0) FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "de binære data har et ulige antal cifre."));
+    if (cifre.size() % 2 != 0)
+      FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "de binære data har et ulige antal cifre."));
     s.Data = QByteArray::fromHex(cifre);
     return s;
   }
@@ -177,7 +184,9 @@ class Skanner {
     bool ok = false;
     const uint kode = FTekst.mid(start, FPos - start).toUInt(&ok);
     if (!ok || kode == 0 || kode > 0x10FFFF || (kode >= 0xD800 && kode <= 0xDFFF))
-      FormFejl(FKilde, FLinje, QCoreApplication::translate("Form", "\"#%1\" er ikke en tegnkode.").arg(FTekst.mid(start, FPos - start)));
+      FormFejl(
+          FKilde, FLinje,
+          QCoreApplication::translate("Form", "\"#%1\" er ikke en tegnkode.").arg(FTekst.mid(start, FPos - start)));
     const char32_t tegn = kode;
     return QString::fromUcs4(&tegn, 1);
   }
@@ -194,7 +203,8 @@ class Fortolker {
 
   TFormObjekt Form() {
     TFormObjekt rod = Objekt();
-    if (FSymbol.Art != Symbol::sySlut) Fejl(QCoreApplication::translate("Form", "der står mere efter formens sidste \"end\"."));
+    if (FSymbol.Art != Symbol::sySlut)
+      Fejl(QCoreApplication::translate("Form", "der står mere efter formens sidste \"end\"."));
     return rod;
   }
 
@@ -209,10 +219,12 @@ class Fortolker {
 
   static QString Beskriv(const Symbol& s) {
     switch (s.Art) {
-      case Symbol::sySlut: return QCoreApplication::translate("Form", "slutningen af formen");
+      case Symbol::sySlut:
+        return QCoreApplication::translate("Form", "slutningen af formen");
       case Symbol::syTekst: return QStringLiteral("'%1'").arg(s.Tekst);
       case Symbol::syTal: return QString::number(s.Tal);
-      case Symbol::syBinaer: return QCoreApplication::translate("Form", "binære data");
+      case Symbol::syBinaer:
+        return QCoreApplication::translate("Form", "binære data");
       default: return QStringLiteral("\"%1\"").arg(s.Tekst);
     }
   }

@@ -125,9 +125,11 @@ void TImageList::SetBitmap(const QByteArray& data) {
   }
   QString hvorfor;
   const QImage strimmel = Bmp::Afkod(data, hvorfor);
-  if (strimmel.isNull()) throw EFejl(QCoreApplication::translate("TImageList", "billederne kan ikke læses som BMP: %1").arg(hvorfor));
+  if (strimmel.isNull())
+    throw EFejl(QCoreApplication::translate("TImageList", "billederne kan ikke læses som BMP: %1").arg(hvorfor));
   if (FBredde == 0 || strimmel.height() != FHojde || strimmel.width() % FBredde != 0)
-    throw EFejl(QCoreApplication::translate("TImageList", "billederne fylder %1 × %2 punkter, som ikke er et helt antal billeder på %3 × %4.")
+    throw EFejl(QCoreApplication::translate(
+                    "TImageList", "billederne fylder %1 × %2 punkter, som ikke er et helt antal billeder på %3 × %4.")
                     .arg(strimmel.width())
                     .arg(strimmel.height())
                     .arg(FBredde)

@@ -66,7 +66,8 @@ std::function<void(Argumenter...)> Bind(const TMetode& metode) {
   bool passer = m.parameterCount() == int(sizeof...(Argumenter));
   for (int i = 0; passer && i < m.parameterCount(); ++i) passer = m.parameterMetaType(i) == typer[i];
   if (!passer)
-    throw EFejl(QCoreApplication::translate("Form", "metoden %1 tager ikke de parametre, som hændelsen giver.").arg(QString::fromLatin1(m.name())));
+    throw EFejl(QCoreApplication::translate("Form", "metoden %1 tager ikke de parametre, som hændelsen giver.")
+                    .arg(QString::fromLatin1(m.name())));
   return TKald<Argumenter...>{TMetode{metode.Objekt, m.name()}, m.methodIndex()};
 }
 

@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brug: formtekster <ud.cpp> <form>...\n");
     return 2;
   }
-  QByteArray ud = "// Made by formtekster from the form files; read by lupdate only.\n"
-                  "static const char* const FormTekster[] = {\n";
+  QByteArray ud =
+      "// Made by formtekster from the form files; read by lupdate only.\n"
+      "static const char* const FormTekster[] = {\n";
   try {
     for (int i = 2; i < argc; ++i) {
       const QString navn = QString::fromLocal8Bit(argv[i]);

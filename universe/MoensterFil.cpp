@@ -10,20 +10,27 @@ QString MoensterLaesefejl(const TMoensterLaesning& l, const QString& sted) {
   const QString tekst = Filer::VistTekst(l.tekst);
   switch (l.udfald) {
     case muUkendtTegn:
-      return fejl(QCoreApplication::translate("MoensterFil", "tegnet \"%1\" hører ikke til et tekstmønster, hvor . er et tomt felt "
-                                   "og O et levende.")
-                        .arg(tekst));
+      return fejl(QCoreApplication::translate("MoensterFil",
+                                              "tegnet \"%1\" hører ikke til et tekstmønster, hvor . er et tomt felt "
+                                              "og O et levende.")
+                      .arg(tekst));
     case muIngenOverskrift:
-      if (l.tekst.empty()) return fejl(QCoreApplication::translate("MoensterFil", "overskriften \"#Life 1.06\" mangler."));
-      return fejl(QCoreApplication::translate("MoensterFil", "\"%1\" er ikke overskriften \"#Life 1.06\", som skal stå først.").arg(tekst));
+      if (l.tekst.empty())
+        return fejl(QCoreApplication::translate("MoensterFil", "overskriften \"#Life 1.06\" mangler."));
+      return fejl(
+          QCoreApplication::translate("MoensterFil", "\"%1\" er ikke overskriften \"#Life 1.06\", som skal stå først.")
+              .arg(tekst));
     case muIkkePar:
-      return fejl(QCoreApplication::translate("MoensterFil", "\"%1\" er ikke et felts to koordinater \"x y\".").arg(tekst));
+      return fejl(
+          QCoreApplication::translate("MoensterFil", "\"%1\" er ikke et felts to koordinater \"x y\".").arg(tekst));
     case muIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
     case muForStortTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case muForStortMoenster:
-      return fejl(QCoreApplication::translate("MoensterFil", "med feltet \"%1\" bliver mønstret bredere eller højere, end noget univers "
-                                   "kan være.")
-                        .arg(tekst));
+      return fejl(
+          QCoreApplication::translate("MoensterFil",
+                                      "med feltet \"%1\" bliver mønstret bredere eller højere, end noget univers "
+                                      "kan være.")
+              .arg(tekst));
     case muLaest:
     case muForStor:
       break;
@@ -32,8 +39,10 @@ QString MoensterLaesefejl(const TMoensterLaesning& l, const QString& sted) {
 }
 
 QString UkendtFormatBesked(const QString& sted) {
-  return QCoreApplication::translate("MoensterFil", "Celvaria kender ikke formatet af %1. Et RLE-mønster begynder med overskriften "
-                        "\"x = …, y = …\", et tekstmønster med ! eller rækker af . og O, og et Life 1.06-mønster "
-                        "med linjen \"#Life 1.06\".")
+  return QCoreApplication::translate(
+             "MoensterFil",
+             "Celvaria kender ikke formatet af %1. Et RLE-mønster begynder med overskriften "
+             "\"x = …, y = …\", et tekstmønster med ! eller rækker af . og O, og et Life 1.06-mønster "
+             "med linjen \"#Life 1.06\".")
       .arg(sted);
 }

@@ -12,12 +12,15 @@ QString Laesefejl(const TLaesning& l, const QString& filnavn, int antalVandret, 
     case luIkkeTal: return fejl(Fejltekst::Tal(THeltal::IkkeTal, l.tekst));
     case luUdenforTal: return fejl(Fejltekst::Tal(THeltal::ForStort, l.tekst));
     case luUdenfor:
-      return fejl(QCoreApplication::translate("OpstillingsFil", "\"%1\" nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.")
+      return fejl(QCoreApplication::translate(
+                      "OpstillingsFil", "\"%1\" nævner feltet %2,%3, som ikke findes i universet på %4 × %5 felter.")
                       .arg(tekst, QString::number(l.celle.kolonne), QString::number(l.celle.raekke),
                            QString::number(antalVandret), QString::number(antalLodret)));
     case luNegativ:
-      return fejl(QCoreApplication::translate("OpstillingsFil", "\"%1\" er ikke et antal %2; det kan ikke være negativt.")
-                      .arg(tekst, l.linje == 1 ? QCoreApplication::translate("OpstillingsFil", "kolonner") : QCoreApplication::translate("OpstillingsFil", "rækker")));
+      return fejl(
+          QCoreApplication::translate("OpstillingsFil", "\"%1\" er ikke et antal %2; det kan ikke være negativt.")
+              .arg(tekst, l.linje == 1 ? QCoreApplication::translate("OpstillingsFil", "kolonner")
+                                       : QCoreApplication::translate("OpstillingsFil", "rækker")));
     case luLaest:
     case luForStor:
       break;

@@ -44,12 +44,12 @@ std::optional<int> TGrundElement::PasMoenster(FeltNr behov) {
   const auto dim = std::find_if(ZoomTrin.begin(), ZoomTrin.end(), [&](int d) { return Passer(behov, AntalVed(d)); });
   if (dim == ZoomTrin.end())
     throw EFejl(tr("Mønstret er %1 felter og kan ikke vises: på denne skærm kan universet højst være %2 "
-                               "felter.")
+                   "felter.")
                     .arg(Stoerrelse(behov), Stoerrelse(StoersteUnivers())));
   if (!SpoergJa(tr("Mønstret er %1 felter og passer ikke i universet, der er %2 felter. Skal det vises "
-                                "med felter på %3 punkter, så det passer?")
-                     .arg(Stoerrelse(behov), Stoerrelse(nytAntal()))
-                     .arg(*dim)))
+                   "med felter på %3 punkter, så det passer?")
+                    .arg(Stoerrelse(behov), Stoerrelse(nytAntal()))
+                    .arg(*dim)))
     return std::nullopt;
   return *dim;
 }

@@ -5,10 +5,14 @@
 namespace {
 
 QString Generationer(int n) {
-  return n == 1 ? QCoreApplication::translate("TilstandTekst", "1 generation") : QCoreApplication::translate("TilstandTekst", "%1 generationer").arg(n);
+  return n == 1 ? QCoreApplication::translate("TilstandTekst", "1 generation")
+                : QCoreApplication::translate("TilstandTekst", "%1 generationer").arg(n);
 }
 
-QString Felter(int n) { return n == 1 ? QCoreApplication::translate("TilstandTekst", "1 felt") : QCoreApplication::translate("TilstandTekst", "%1 felter").arg(n); }
+QString Felter(int n) {
+  return n == 1 ? QCoreApplication::translate("TilstandTekst", "1 felt")
+                : QCoreApplication::translate("TilstandTekst", "%1 felter").arg(n);
+}
 
 // "2 felter til venstre og 1 felt ned".
 QString Retning(int dx, int dy) {
@@ -25,12 +29,19 @@ QString Retning(int dx, int dy) {
 
 QString TilstandTekst(const TMoensterTilstand& t) {
   switch (t.art) {
-    case maTomt: return QCoreApplication::translate("TilstandTekst", "Tomt univers");
-    case maForsvandt: return QCoreApplication::translate("TilstandTekst", "Forsvandt efter %1").arg(Generationer(t.generation));
-    case maUforanderlig: return QCoreApplication::translate("TilstandTekst", "Uforanderlig");
-    case maGentages: return QCoreApplication::translate("TilstandTekst", "Gentages hver %1. generation").arg(t.periode);
+    case maTomt:
+      return QCoreApplication::translate("TilstandTekst", "Tomt univers");
+    case maForsvandt:
+      return QCoreApplication::translate("TilstandTekst", "Forsvandt efter %1").arg(Generationer(t.generation));
+    case maUforanderlig:
+      return QCoreApplication::translate("TilstandTekst", "Uforanderlig");
+    case maGentages:
+      return QCoreApplication::translate("TilstandTekst", "Gentages hver %1. generation").arg(t.periode);
     case maVandrer:
-      return QCoreApplication::translate("TilstandTekst", "Vandrer: %1, %2,%3 felter").arg(Generationer(t.periode)).arg(t.dx).arg(t.dy);
+      return QCoreApplication::translate("TilstandTekst", "Vandrer: %1, %2,%3 felter")
+          .arg(Generationer(t.periode))
+          .arg(t.dx)
+          .arg(t.dy);
     case maUkendt: break;
   }
   return QStringLiteral("—");
@@ -38,21 +49,29 @@ QString TilstandTekst(const TMoensterTilstand& t) {
 
 QString TilstandForklaring(const TMoensterTilstand& t) {
   switch (t.art) {
-    case maTomt: return QCoreApplication::translate("TilstandTekst", "Der er ingen levende felter i universet.");
+    case maTomt:
+      return QCoreApplication::translate("TilstandTekst", "Der er ingen levende felter i universet.");
     case maForsvandt:
-      return QCoreApplication::translate("TilstandTekst", "Det sidste levende felt døde i generation %1, og universet er nu tomt.").arg(t.generation);
+      return QCoreApplication::translate("TilstandTekst",
+                                         "Det sidste levende felt døde i generation %1, og universet er nu tomt.")
+          .arg(t.generation);
     case maUforanderlig:
-      return QCoreApplication::translate("TilstandTekst", "Mønstret har ikke ændret sig siden generation %1 og vil aldrig ændre sig igen.")
+      return QCoreApplication::translate(
+                 "TilstandTekst", "Mønstret har ikke ændret sig siden generation %1 og vil aldrig ændre sig igen.")
           .arg(t.generation);
     case maGentages:
-      return QCoreApplication::translate("TilstandTekst", "Mønstret ser ens ud på samme sted hver %1. generation, fra generation %2 og for evigt.")
+      return QCoreApplication::translate(
+                 "TilstandTekst",
+                 "Mønstret ser ens ud på samme sted hver %1. generation, fra generation %2 og for evigt.")
           .arg(t.periode)
           .arg(t.generation);
     case maVandrer:
-      return QCoreApplication::translate("TilstandTekst", "Hele mønstret ser ens ud hver %1. generation, flyttet %2, indtil det når kanten.")
+      return QCoreApplication::translate(
+                 "TilstandTekst", "Hele mønstret ser ens ud hver %1. generation, flyttet %2, indtil det når kanten.")
           .arg(t.periode)
           .arg(Retning(t.dx, t.dy));
     case maUkendt: break;
   }
-  return QCoreApplication::translate("TilstandTekst", "Mønstret har endnu ikke vist, at det gentager sig, siden det sidst blev ændret.");
+  return QCoreApplication::translate("TilstandTekst",
+                                     "Mønstret har endnu ikke vist, at det gentager sig, siden det sidst blev ændret.");
 }

@@ -301,6 +301,8 @@ void RigtigtVindue::Start(const QString& program, const QString& titel, const QS
   QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   miljoe.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
   miljoe.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" CELVARIA_LSAN_UNDERTRYK));
+  // The program speaks Danish, unless the test sets another language.
+  miljoe.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
   for (const QString& navn : FProgramMiljoe.keys()) miljoe.insert(navn, FProgramMiljoe.value(navn));
   FProgram.setProcessEnvironment(miljoe);
   FProgram.start(program, argumenter);

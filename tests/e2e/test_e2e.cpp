@@ -135,9 +135,9 @@ TEST_F(Program, ShowsAnEmptyUniverseStepsAndClearsItAndEndsCleanly) {
 
 // Both title properties as a window manager reads them: the legacy one in
 // its own type's encoding, the modern one as UTF-8, also when the program
-// starts under a locale that is not UTF-8.
-TEST_F(Program, WindowTitlesReadRightUnderThePosixLocale) {
-  SaetMiljoe(QStringLiteral("LC_ALL"), QStringLiteral("POSIX"));
+// starts under a locale that is not UTF-8 (and not installed either).
+TEST_F(Program, WindowTitlesReadRightUnderALocaleThatIsNotUtf8) {
+  SaetMiljoe(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.ISO-8859-1"));
   SaetMiljoe(QStringLiteral("LANG"), QString());
   Start();
   Taster(QStringLiteral("i"));

@@ -29,24 +29,39 @@ TEST_F(Afslutning, ALogoutAClosedTerminalAndCtrlCEndItAsItsCloseButtonDoes) {
   }
 }
 
+// Said before the program has its windows, in the desktop's language all the same.
 TEST(UdenSkaerm, TheProgramSaysSoInOneLineAndEndsWithStatusOne) {
-  QProcess program;
-  QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
-  miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  for (const QString& skaerm : {QStringLiteral(":4711"), QString()}) {
-    SCOPED_TRACE(skaerm.toStdString());
-    if (skaerm.isEmpty()) miljoe.remove(QStringLiteral("DISPLAY"));
-    else miljoe.insert(QStringLiteral("DISPLAY"), skaerm);
-    miljoe.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    program.setProcessEnvironment(miljoe);
-    program.start(QStringLiteral(CELVARIA_PROGRAM));
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString fejl = QString::fromUtf8(program.readAllStandardError());
-    const QString hvilken = skaerm.isEmpty() ? QStringLiteral("DISPLAY er ikke sat")
-                                             : QStringLiteral("DISPLAY er \"%1\"").arg(skaerm);
-    EXPECT_EQ(fejl, QStringLiteral("Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1).\n").arg(hvilken));
+  struct TSprog {
+    const char* lokal;
+    QString ikkeSat, sat, besked;
+  };
+  const TSprog sprog[] = {
+      {"da_DK.UTF-8", QStringLiteral("DISPLAY er ikke sat"), QStringLiteral("DISPLAY er \"%1\""),
+       QStringLiteral("Celvaria kan ikke starte: der er ingen skærm at vise vinduerne på (%1).\n")},
+      {"en_US.UTF-8", QStringLiteral("DISPLAY is not set"), QStringLiteral("DISPLAY is \"%1\""),
+       QStringLiteral("Celvaria cannot start: there is no screen to show its windows on (%1).\n")},
+  };
+  for (const TSprog& s : sprog) {
+    QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+    miljoe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    miljoe.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(s.lokal));
+    for (const QString& skaerm : {QStringLiteral(":4711"), QString()}) {
+      SCOPED_TRACE(std::string(s.lokal) + " " + skaerm.toStdString());
+      if (skaerm.isEmpty())
+        miljoe.remove(QStringLiteral("DISPLAY"));
+      else
+        miljoe.insert(QStringLiteral("DISPLAY"), skaerm);
+      miljoe.remove(QStringLiteral("WAYLAND_DISPLAY"));
+      QProcess program;
+      program.setProcessEnvironment(miljoe);
+      program.start(QStringLiteral(CELVARIA_PROGRAM));
+      ASSERT_TRUE(program.waitForFinished(20000));
+      EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(program.exitCode(), 1);
+      const QString fejl = QString::fromUtf8(program.readAllStandardError());
+      const QString hvilken = skaerm.isEmpty() ? s.ikkeSat : s.sat.arg(skaerm);
+      EXPECT_EQ(fejl, s.besked.arg(hvilken));
+    }
   }
 }
 

@@ -37,10 +37,26 @@ TEST_F(Installation, InAFreshPrefixItsDesktopFilesValidateAndTheProgramStartsWit
   QFile fil(desktop);
   ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
   QString klasse, program;
+  QStringList noegler;
   for (const QByteArray& linje : fil.readAll().split('\n')) {
     if (linje.startsWith("StartupWMClass=")) klasse = QString::fromUtf8(linje.mid(15));
     if (linje.startsWith("Exec=")) program = QString::fromUtf8(linje.mid(5));
+    noegler << QString::fromUtf8(linje.left(linje.indexOf('=')));
   }
+  // Each text in English, and in Danish for a Danish desktop.
+  for (const char* navn : {"Name", "GenericName", "Comment", "Keywords"}) {
+    EXPECT_TRUE(noegler.contains(QLatin1String(navn))) << navn;
+    EXPECT_TRUE(noegler.contains(QLatin1String(navn) + QStringLiteral("[da]"))) << navn;
+  }
+  QFile info(metainfo);
+  ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+  const QString xml = QString::fromUtf8(info.readAll());
+  const QString udgave = xml.section(QStringLiteral("<release "), 1).section(QStringLiteral("</release>"), 0, 0);
+  for (const QString& tekst : {xml.section(QStringLiteral("<description>"), 1, 1), udgave}) {
+    EXPECT_TRUE(tekst.contains(QStringLiteral("<p>"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("<p xml:lang=\"da\">"))) << tekst.toStdString();
+  }
+  EXPECT_TRUE(xml.contains(QStringLiteral("<summary xml:lang=\"da\">")));
   const QString installeret = QDir(prefiks).filePath(QStringLiteral("bin/") + program);
   ASSERT_TRUE(QFile::exists(installeret)) << installeret.toStdString();
 
