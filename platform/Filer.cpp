@@ -66,7 +66,7 @@ QString Aarsag(int fejlnr) {
 // most one decimal, rounded up, so that a file just above a limit never
 // reads as the limit itself.
 QString Stoerrelse(qint64 bytes) {
-  if (bytes < 1024) return QCoreApplication::translate("Filer", "%1 byte").arg(bytes);
+  if (bytes < 1024) return QCoreApplication::translate("Filer", "%n byte", nullptr, int(bytes));
   const char* enheder[] = {"KB", "MB", "GB", "TB"};
   qint64 enhed = 1024;
   int nr = 0;

@@ -14,11 +14,10 @@ namespace {
 
 const QString KatalogMappe = QStringLiteral(":/sprog");
 
-// "da_DK.UTF-8@euro" -> "da"; "C", "POSIX" and "C.UTF-8" -> "" (no language).
-QString Kode(const QString& navn) {
-  const QString sprog = navn.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-  if (sprog == QLatin1String("C") || sprog == QLatin1String("POSIX")) return {};
-  return sprog.section(QLatin1Char('_'), 0, 0).toLower();
+// "da_DK.UTF-8@euro" -> "da_DK"; "C", "POSIX" and "C.UTF-8" -> "" (no language).
+QString Lokal(const QString& navn) {
+  const QString lokal = navn.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  return lokal == QLatin1String("C") || lokal == QLatin1String("POSIX") ? QString() : lokal;
 }
 
 // Installed translators, replaced when another language is installed.
@@ -40,12 +39,14 @@ QString Vaelg(const std::function<QString(const char*)>& miljoe, const QStringLi
   QString beskeder;
   for (const char* navn : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (beskeder = miljoe(navn); !beskeder.isEmpty()) break;
-  const QString lokal = Kode(beskeder);
-  if (lokal.isEmpty()) return QString::fromLatin1(Engelsk);
+  if (Lokal(beskeder).isEmpty()) return QString::fromLatin1(Engelsk);
   QStringList oensket = miljoe("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
   if (oensket.isEmpty()) oensket << beskeder;
   for (const QString& navn : oensket) {
-    const QString kode = Kode(navn);
+    // A catalogue for the region first ("pt_BR"), then for the language.
+    const QString lokal = Lokal(navn);
+    if (kataloger.contains(lokal)) return lokal;
+    const QString kode = lokal.section(QLatin1Char('_'), 0, 0).toLower();
     if (kode == QLatin1String(Dansk) || kataloger.contains(kode)) return kode;
   }
   return QString::fromLatin1(Engelsk);

@@ -170,10 +170,6 @@
         <translation>the system reported error %1</translation>
     </message>
     <message>
-        <source>%1 byte</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
         <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
         <translation>The file &quot;%1&quot; could not be opened: %2.</translation>
     </message>
@@ -196,6 +192,13 @@
     <message>
         <source>Filen &quot;%1&quot; er gemt, men det kunne ikke sikres, at drevet har den: %2.</source>
         <translation>The file &quot;%1&quot; was saved, but it could not be made sure that the drive holds it: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,9 @@ TEST(SprogValg, TheLanguageComesFromTheEnvironmentAsGettextReadsIt) {
       {{{"LANGUAGE", "fr"}, {"LANG", "da_DK.UTF-8"}}, en, "en"},
       {{{"LANGUAGE", "da"}, {"LC_ALL", "C"}}, en, "en"},                                // the C locale ignores LANGUAGE
       {{{"LANG", "sv_SE.UTF-8"}}, {QStringLiteral("en"), QStringLiteral("sv")}, "sv"},  // a third catalogue
+      {{{"LANG", "pt_BR.UTF-8"}}, {QStringLiteral("en"), QStringLiteral("pt_BR")}, "pt_BR"},  // one for a region
+      {{{"LANG", "pt_PT.UTF-8"}}, {QStringLiteral("en"), QStringLiteral("pt_BR")}, "en"},
+      {{{"LANG", "pt_PT.UTF-8"}}, {QStringLiteral("en"), QStringLiteral("pt"), QStringLiteral("pt_BR")}, "pt"},
   };
   for (const TMiljoeValg& v : valg) {
     SCOPED_TRACE(QStringList(v.miljoe.keys()).join(',').toStdString() + " " +
@@ -101,6 +104,8 @@ TEST_F(Tekster, EachLayerSpeaksDanishAsWrittenAndEnglishForEveryoneElse) {
       {"size with a decimal",
        [] { return Filer::Stoerrelse(1536) + QLatin1Char('|') + Filer::Stoerrelse(1023 * 1024); },
        QStringLiteral("1,5 KB|1023 KB"), QStringLiteral("1.5 KB|1023 KB")},
+      {"size in bytes", [] { return Filer::Stoerrelse(1) + QLatin1Char('|') + Filer::Stoerrelse(5); },
+       QStringLiteral("1 byte|5 byte"), QStringLiteral("1 byte|5 bytes")},
       {"colour hint", [] { return PaletHint(2); }, QStringLiteral("Grå"), QStringLiteral("Grey")},
       {"form texts",
        [] {
