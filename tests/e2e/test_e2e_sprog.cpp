@@ -30,23 +30,29 @@ const QStringList Engelske = {QStringLiteral("Insert Structure"), QStringLiteral
                               QStringLiteral("Population"),       QStringLiteral("Save Animation"),
                               QStringLiteral("Save As"),          QStringLiteral("Information")};
 
+// The menu "Mere" opens over the universe's right part, above its button:
+// its light face shows at this point of the client area.
+const QPoint IMenuen(660, 470);
+
 class SprogTitler : public Sprog, public testing::WithParamInterface<TTitler> {
  protected:
-  // The window's title as the window manager reads it.
-  QString Titel(const QString& id) {
+  QString Moenster(int nr) const {
+    return QLatin1Char('^') + QRegularExpression::escape(GetParam().titler[nr]) + QLatin1Char('$');
+  }
+  // Waits for the window with the language's nr-th title, gives it the
+  // keyboard and reads its title as the window manager reads it.
+  QString Aabnet(int nr) {
+    const QString id = FindVindue(Moenster(nr), 10);
+    if (id.isEmpty()) return {};
+    Fokus(id);
     const QString linje = Egenskab(id, QStringLiteral("_NET_WM_NAME"));
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= \"(.*)\"$")).match(linje);
     return m.hasMatch() ? m.captured(1) : linje;
   }
-  // Waits for the window the index names in the language's titles, reads its title and closes it.
-  QString AabnetTitel(int nr) {
-    const QString titel = GetParam().titler[nr];
-    const QString id = FindVindue(QLatin1Char('^') + QRegularExpression::escape(titel) + QLatin1Char('$'), 10);
-    if (id.isEmpty()) {
-      ADD_FAILURE() << "no window titled " << titel.toStdString();
-      return {};
-    }
-    return Titel(id);
+  // Closes a dialog with Escape and waits until it has gone.
+  void LukMedEscape(int nr) {
+    Tast(QStringLiteral("Escape"));
+    EXPECT_TRUE(VentSkjult(Moenster(nr))) << GetParam().titler[nr].toStdString();
   }
 };
 
@@ -55,28 +61,28 @@ TEST_P(SprogTitler, EveryWindowAndBoxIsTitledInTheDesktopsLanguage) {
   Start();
   QStringList sete;
   Taster(QStringLiteral("i"));
-  sete << AabnetTitel(0);
+  sete << Aabnet(0);
   KlikSkaerm(LovKnap);
-  sete << AabnetTitel(1);
-  Tast(QStringLiteral("Escape"));
+  sete << Aabnet(1);
   Fokus();
   Taster(QStringLiteral("b"));
-  sete << AabnetTitel(2);
+  sete << Aabnet(2);
   Fokus();
-  // The menu's last entry.
   Taster(QStringLiteral("m"));
+  VentPaaSkaerm([this](const QImage& s) { return qGray(Farve(s, IMenuen)) > 200; }, 5000);
+  // The menu's last entry.
   Tast(QStringLiteral("Up"));
   Tast(QStringLiteral("Return"));
-  sete << AabnetTitel(3);
-  Tast(QStringLiteral("Escape"));
+  sete << Aabnet(3);
+  LukMedEscape(3);
   Fokus();
   Klik(OpstillingGem);
-  sete << AabnetTitel(4);
-  Tast(QStringLiteral("Escape"));
+  sete << Aabnet(4);
+  LukMedEscape(4);
   // An empty clipboard pasted: the information box.
   Fokus();
   Tast(QStringLiteral("ctrl+v"));
-  sete << AabnetTitel(5);
+  sete << Aabnet(5);
   Tast(QStringLiteral("Return"));
 
   EXPECT_EQ(sete, GetParam().titler);
