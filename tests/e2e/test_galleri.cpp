@@ -25,11 +25,15 @@ TEST_F(Galleri, ShowsTheKitAsDrawnAndItsScrollBarsAnswerTheMouse) {
   ASSERT_EQ(tegnet.size(), QSize(1000, 940));
 
   Start(QStringLiteral(CELVARIA_GALLERI), QStringLiteral("^Komponentgalleri$"));
-  QImage skaerm = Skaermbillede();
-  int forskellige = 0;
-  for (int y = 0; y < tegnet.height(); ++y)
-    for (int x = 0; x < tegnet.width(); ++x) forskellige += Farve(skaerm, {x, y}) != (tegnet.pixel(x, y) | 0xFF000000u);
-  EXPECT_EQ(forskellige, 0) << "pixels on the screen that differ from the kit's drawing";
+  const auto forskellige = [&](const QImage& s) {
+    int antal = 0;
+    for (int y = 0; y < tegnet.height(); ++y)
+      for (int x = 0; x < tegnet.width(); ++x) antal += Farve(s, {x, y}) != (tegnet.pixel(x, y) | 0xFF000000u);
+    return antal;
+  };
+  // A busy machine shows the window a while before it is drawn.
+  QImage skaerm = VentPaaSkaerm([&](const QImage& s) { return forskellige(s) == 0; }, 10000);
+  EXPECT_EQ(forskellige(skaerm), 0) << "pixels on the screen that differ from the kit's drawing";
 
   // The first bar (rbType1, 10 steps of 15.2 pixels from y = 444) stands at
   // step 2; a click on its lower button moves the knob to step 3.
