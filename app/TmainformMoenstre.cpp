@@ -143,14 +143,14 @@ void Tmainform::visTilstand() {
   // when the state or its room has changed.
   const TGitter& gitter = univers->Gitter();
   const QString levende = QString::number(gitter.Levende());
-  levendeLabel->setText(tr(LevendeStart) + levende);
+  levendeLabel->setText(levendeLabel->FastStart() + levende);
   if (int(levende.size()) != levendeCifre) {
     // The population takes room for any number of as many digits, so that
     // what the pattern is doing stays put while the number changes; that
     // takes the rest up to the controls at the right.
     levendeCifre = int(levende.size());
     const auto bredde = [this](const QString& tekst) { return levendeLabel->TekstBredde(tekst); };
-    levendeLabel->resize(bredde(tr(LevendeStart) + BredesteCifre(gitter.Levende(), bredde)), levendeLabel->height());
+    levendeLabel->resize(bredde(levendeLabel->FastStart() + BredesteCifre(gitter.Levende(), bredde)), levendeLabel->height());
   }
   if (const QSize felter(gitter.AntalVandret(), gitter.AntalLodret()); felter != feltInfoFelter) {
     // The cell label needs room for this universe's last column and row

@@ -196,6 +196,10 @@ void TFormLaeser::Laes(QObject* rod, const QString& tekst, const QString& kilde,
 }
 
 void TFormLaeser::LaesFil(QObject* rod, const QString& filnavn, const QList<const QMetaObject*>& klasser) {
+  Laeser(rod, filnavn, klasser).Laes(FortolkFil(filnavn));
+}
+
+TFormObjekt TFormLaeser::FortolkFil(const QString& filnavn) {
   QFile fil(filnavn);
   if (!fil.open(QIODevice::ReadOnly))
     throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" kan ikke åbnes.").arg(filnavn));
@@ -204,5 +208,5 @@ void TFormLaeser::LaesFil(QObject* rod, const QString& filnavn, const QList<cons
   const QString tekst = utf8.decode(data);
   if (utf8.hasError())
     throw EFejl(QCoreApplication::translate("Form", "Formen \"%1\" er ikke en tekst i UTF-8.").arg(filnavn));
-  Laes(rod, tekst, filnavn, klasser);
+  return TFormTekst::Fortolk(tekst, filnavn);
 }

@@ -19,6 +19,8 @@
 // refuses (a picture that cannot be read), raises EFejl naming the source
 // and the line. Properties applied before the faulty line stay applied.
 
+#include "platform/TFormTekst.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -30,4 +32,6 @@ class TFormLaeser {
                    const QList<const QMetaObject*>& klasser = {});
   // Reads the form from a file or a resource (":/..."), as UTF-8.
   static void LaesFil(QObject* rod, const QString& filnavn, const QList<const QMetaObject*>& klasser = {});
+  // The text of a form file, as LaesFil reads it, without applying it.
+  static TFormObjekt FortolkFil(const QString& filnavn);
 };

@@ -29,6 +29,7 @@ class TStatusEtiket : public TCustomControl {
   // text (laying out a word anew on every tick cost more than the rest of
   // the label).
   void SetFastStart(const QString& start);
+  const QString& FastStart() const { return FStart; }
   // The width the text takes in the label's font.
   int TekstBredde(const QString& tekst) const;
 

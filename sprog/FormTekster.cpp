@@ -4,12 +4,9 @@
 
 #include "platform/EFejl.h"
 #include "platform/FormEgenskaber.h"
-#include "platform/TFormTekst.h"
+#include "platform/TFormLaeser.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <cstdio>
 
 namespace {
@@ -49,11 +46,7 @@ int main(int argc, char** argv) {
       "static const char* const FormTekster[] = {\n";
   try {
     for (int i = 2; i < argc; ++i) {
-      const QString navn = QString::fromLocal8Bit(argv[i]);
-      QFile fil(navn);
-      if (!fil.open(QIODevice::ReadOnly)) throw EFejl(QStringLiteral("%1 kan ikke åbnes.").arg(navn));
-      QStringDecoder utf8(QStringDecoder::Utf8);
-      const TFormObjekt form = TFormTekst::Fortolk(utf8.decode(fil.readAll()), QFileInfo(navn).fileName());
+      const TFormObjekt form = TFormLaeser::FortolkFil(QString::fromLocal8Bit(argv[i]));
       Tekster(form, CStreng(form.Klasse), ud);
     }
   } catch (const EFejl& fejl) {

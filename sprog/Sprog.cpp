@@ -13,6 +13,7 @@ namespace Sprog {
 namespace {
 
 const QString KatalogMappe = QStringLiteral(":/sprog");
+const QString KatalogNavn = QStringLiteral("celvaria_");  // + the language's code, + ".qm"
 
 // "da_DK.UTF-8@euro" -> "da_DK"; "C", "POSIX" and "C.UTF-8" -> "" (no language).
 QString Lokal(const QString& navn) {
@@ -30,8 +31,8 @@ QList<QTranslator*>& Installerede() {
 
 QStringList Kataloger() {
   QStringList koder;
-  for (const QString& fil : QDir(KatalogMappe).entryList({QStringLiteral("celvaria_*.qm")}, QDir::Files, QDir::Name))
-    koder << fil.mid(9, fil.size() - 9 - 3);
+  for (const QString& fil : QDir(KatalogMappe).entryList({KatalogNavn + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+    koder << fil.chopped(3).mid(KatalogNavn.size());
   return koder;
 }
 
@@ -72,7 +73,7 @@ bool Installer(const QString& sprog) {
     Installerede() << oversaetter;
     return true;
   };
-  if (!dansk && !installer(QStringLiteral("celvaria_") + sprog, KatalogMappe)) {
+  if (!dansk && !installer(KatalogNavn + sprog, KatalogMappe)) {
     Installer(QString::fromLatin1(Dansk));
     return false;
   }
@@ -85,7 +86,7 @@ bool Installer(const QString& sprog) {
 
 QString FoerProgrammet(const char* kontekst, const char* tekst) {
   QTranslator katalog;
-  if (katalog.load(QStringLiteral("celvaria_") + Vaelg(), KatalogMappe)) {
+  if (katalog.load(KatalogNavn + Vaelg(), KatalogMappe)) {
     const QString oversat = katalog.translate(kontekst, tekst);
     if (!oversat.isEmpty()) return oversat;
   }
