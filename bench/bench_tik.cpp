@@ -173,6 +173,8 @@ TMaaling KoerEn(const TVirtuelSkaerm& skaerm, const QString& program, TUnivers u
   miljoe.insert(QStringLiteral("HOME"), hjem.path());
   miljoe.insert(QStringLiteral("XDG_CONFIG_HOME"), hjem.filePath(QStringLiteral(".config")));
   miljoe.insert(QStringLiteral("XDG_RUNTIME_DIR"), hjem.filePath(QStringLiteral("runtime")));
+  // In Danish: the dialogs are found by their titles.
+  miljoe.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
   QProcess celvaria;
   celvaria.setProcessEnvironment(miljoe);
   celvaria.start(program, {});
